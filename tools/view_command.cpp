@@ -1,0 +1,58 @@
+#include "tools/view_command.h"
+
+#include "common/file_names.h"
+#include "common/exit_status.h"
+#include "common/replace_file.h"
+#include "tools/load_scenario.h"
+#include "tools/name_check.h"
+#include "tools/view_data.h"
+#include "tools/view_page.h"
+
+namespace scenario::tools {
+namespace {
+
+constexpr const char* kCommand = "scenario view";
+
+// What `scenario check` reports on the descriptions, for the page to list.
+// `check` does not exist yet: until it is plugged in here, descriptions at
+// hand give an empty list, and none give no list at all.
+std::optional<nlohmann::ordered_json> check_diagnostics(const FileNames& descriptions) {
+  if (!std::filesystem::exists(descriptions.linea_txt) && !std::filesystem::exists(descriptions.treno_txt))
+    return std::nullopt;
+  return nlohmann::ordered_json::array();
+}
+
+}  // namespace
+
+int write_view_page(const ViewArgs& o, const std::optional<nlohmann::ordered_json>& diagnostics,
+                    std::ostream& out, std::ostream& err) {
+  if (!name_parts_ok(o.nome, o.treno, kCommand, err)) return tool_exit::kIoOrUsage;
+  const FileNames descriptions = file_names(o.dir, o.nome, o.treno);
+  const std::filesystem::path compiled_dir = o.out.empty() ? o.dir : o.out;
+  const FileNames compiled = file_names(compiled_dir, o.nome, o.treno);
+  const auto loaded = load_scenario(compiled, descriptions, kCommand, err);
+  if (!loaded) return tool_exit::kIoOrUsage;
+
+  ViewInput input;
+  input.records = &loaded->records;
+  input.track = &loaded->track;
+  input.geometry = loaded->geometry ? &*loaded->geometry : nullptr;
+  input.no_plan = loaded->no_plan;
+  input.title = o.nome + " - treno " + o.treno;
+  input.stale = loaded->stale;
+  input.diagnostics = diagnostics;
+  const std::filesystem::path target =
+      o.output.empty() ? compiled_dir / (o.nome + "_" + o.treno + ".html") : o.output;
+  if (const auto e = replace_file(target, view_page(view_data(input)))) {
+    err << kCommand << ": " << e->file.string() << ": " << e->reason << "\n";
+    return tool_exit::kIoOrUsage;
+  }
+  out << "scritto " << target.string() << "\n";
+  return tool_exit::kOk;
+}
+
+int run_view(const ViewArgs& o, std::ostream& out, std::ostream& err) {
+  return write_view_page(o, check_diagnostics(file_names(o.dir, o.nome, o.treno)), out, err);
+}
+
+}  // namespace scenario::tools
