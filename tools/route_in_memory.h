@@ -5,7 +5,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 
+#include "compiler/model/state.h"
 #include "compiler/output/check.h"
 #include "compiler/text/descriptions.h"
 #include "readback/decode.h"
@@ -15,10 +17,20 @@ namespace scenario::tools {
 struct RouteInMemory {
   DecodedRecords records;
   DecodedTrack track;
+  std::optional<DecodedGeometry> geometry;  // when asked for
+  Origins origins;  // the rows behind every cell, for the "why" (why_at)
 };
 
-// The compiled records and track of the pair. When the check finds an error,
-// its diagnostics and summary go to `err` and there is no route.
+// The pair compiled by the check's diagnostic reading, which keeps the
+// origins and, for a pair without errors, compiles what the builder does;
+// the check's result instead when it finds an error.
+std::variant<RouteInMemory, CheckResult> compile_in_memory(const std::string& nome, const std::string& treno,
+                                                           const DescriptionText& linea,
+                                                           const DescriptionText& treno_text,
+                                                           bool build_geometry = false);
+
+// The compiled records and track of the pair's files. When the check finds
+// an error, its diagnostics and summary go to `err` and there is no route.
 std::optional<RouteInMemory> route_in_memory(const std::string& nome, const std::string& treno,
                                              const DescriptionFiles& files, std::ostream& err);
 

@@ -61,6 +61,7 @@ Next Curves::read_row(const Row& row) {
   const std::optional<double> kappa = curve_curvature(row.keyword.text);
   if (!kappa) return row.stop(ErrorCode::kBadCurve, row.place);
   const bool turns = path_.points_turned(p, n) > 0;
+  const int64_t bends_from = std::max<int64_t>(p, end_);  // a curve bends only past the previous one
   if (Notes* notes = row.notes) {
     note_curve_keyword(*notes, row.place, row.keyword.text);
     if (n <= 0) {
@@ -89,7 +90,17 @@ Next Curves::read_row(const Row& row) {
   }
   if (!path_.curve(p, n, *kappa)) return row.stop(ErrorCode::kBadCurve, row.place);
   // Counted as placed: a curve that turns no point is not.
-  if (turns) ++row.s.rows_read.curve;
+  if (turns) {
+    ++row.s.rows_read.curve;
+    if (row.s.diagnostic_mode) {
+      const auto to = static_cast<int32_t>(std::min<int64_t>(int64_t{p} + n, int64_t{m.lunghezza_totale} - 2));
+      row.s.origins.curves.push_back({.from = static_cast<int32_t>(std::min<int64_t>(bends_from, to)),
+                                      .to = to,
+                                      .left = curve_turns_left(row.keyword.text),
+                                      .curve_class = curve_class(row.keyword.text).value_or('0'),
+                                      .row = row.place});
+    }
+  }
   return Next::kRow;
 }
 

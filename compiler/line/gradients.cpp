@@ -19,9 +19,10 @@ Next Gradients::read_row(const Row& row) {
     row.notes->stretch(p_at, p, furthest_, "la pendenza");
     furthest_ = std::max(furthest_.value_or(p), p);
   }
-  if (e > 0) fill(m, e);
+  if (e > 0) fill(row.s, e);
   gradient_ = g;
   gradient_place_ = g_at;
+  gradient_row_ = row.place;
   ++row.s.rows_read.gradients;
   return Next::kRow;
 }
@@ -30,9 +31,11 @@ Next Gradients::read_row(const Row& row) {
 // advances the cursor, at least once and then while it is below `until`.
 // Cells past the last one are passed over. A gradient that does not fit is
 // the fault of the field that gave it.
-void Gradients::fill(TrackModel& m, int64_t until) {
+void Gradients::fill(CompilationState& s, int64_t until) {
+  TrackModel& m = s.model;
   do {
     if (cursor_ <= m.last_cell) {
+      note_origin(s.origins.gradient, cursor_, gradient_row_);
       try {
         m.celle[static_cast<size_t>(cursor_)].pendenza = checked<uint8_t>(int64_t{gradient_} + 100);
       } catch (ReadFailure& failure) {

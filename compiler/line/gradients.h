@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "compiler/model/model.h"
+#include "compiler/model/state.h"
 #include "compiler/text/row.h"
 
 namespace scenario {
@@ -24,14 +25,15 @@ class Gradients {
 
   // The closing fill: the last gradient runs on to three cells before the
   // end of the track.
-  void fill_to_end(TrackModel& m) { fill(m, int64_t{m.last_cell} - 2); }
+  void fill_to_end(CompilationState& s) { fill(s, int64_t{s.model.last_cell} - 2); }
 
  private:
-  void fill(TrackModel& m, int64_t until);
+  void fill(CompilationState& s, int64_t until);
 
   int64_t cursor_ = 0;  // first cell whose gradient is not yet written
   int32_t gradient_ = 0;
   Place gradient_place_;               // the field that gave it
+  Place gradient_row_;                 // and its row
   std::optional<int32_t> furthest_;    // for the notes on rows out of order
 };
 

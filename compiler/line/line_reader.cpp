@@ -90,7 +90,7 @@ ReadingEnd LineReader::read() {
     if (read_section(LineSection::kMain) == Next::kStop) return ReadingEnd::kStopped;
     if (notes) notes->last_field(in, starts_main_row(in.last_field()));
 
-    gradients_.fill_to_end(s_.model);
+    gradients_.fill_to_end(s_);
     if (curves_) curves_->finish(s_.model);
     return ReadingEnd::kCompleted;
   } catch (const ReadFailure& failure) {

@@ -21,7 +21,8 @@ int64_t last_cell_of_stretch(int64_t f) {
 
 }  // namespace
 
-void place_mountain(TrackModel& m, int32_t start, int32_t end, int32_t type) {
+void place_mountain(TrackModel& m, int32_t start, int32_t end, int32_t type, std::vector<MarkerCause>* markers,
+                    const Place& row) {
   if (m.mountain_count >= kMountainSlots - 1) {
     throw ReadFailure{"il tratto di montagna n. " + std::to_string(kMountainSlots) + " non trova posto: al massimo " +
                       std::to_string(kMountainSlots - 1)};
@@ -41,7 +42,14 @@ void place_mountain(TrackModel& m, int32_t start, int32_t end, int32_t type) {
     Cella& cell = m.celle[static_cast<size_t>(i)];
     cell.montagna = low_bits<uint8_t>(type);
     const int64_t count = i - first + 1;
-    if (marked && count % kMarkerEvery == 0 && cell.oggetto == kNothing) cell.oggetto = kMountainMarker;
+    if (marked && count % kMarkerEvery == 0 && cell.oggetto == kNothing) {
+      cell.oggetto = kMountainMarker;
+      if (markers && static_cast<size_t>(i) < markers->size()) {
+        (*markers)[static_cast<size_t>(i)] = {.reason = MarkerReason::kMountainStretch,
+                                              .cause_cell = static_cast<int32_t>(first),
+                                              .row = row};
+      }
+    }
   }
 }
 
@@ -78,7 +86,7 @@ Next read_mountain_row(const Row& row) {
                  start);
     }
   }
-  place_mountain(m, start, end, type);
+  place_mountain(m, start, end, type, &row.s.origins.marker, row.place);
   return Next::kRow;
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "compiler/model/model.h"
+#include "compiler/model/state.h"
 #include "compiler/text/row.h"
 
 namespace scenario {
@@ -22,7 +24,10 @@ namespace scenario {
 //   passed over.
 // The 81st stretch does not fit the lists: ReadFailure, before anything is
 // written.
-void place_mountain(TrackModel& m, int32_t start, int32_t end, int32_t type);
+// `markers`, when kept (Origins::marker), records `row` as the cause of each
+// marker placed.
+void place_mountain(TrackModel& m, int32_t start, int32_t end, int32_t type,
+                    std::vector<MarkerCause>* markers = nullptr, const Place& row = {});
 
 // Whether a stretch starting at `start` follows the last one recorded so
 // closely that it takes type 3.

@@ -24,6 +24,7 @@ struct Cella {
   uint8_t velocita = 0;   // speed limit in units of 5 km/h
   uint8_t pendenza = 0;   // gradient in per mille plus 100
   uint8_t dato_treno = 0; // adhesion
+  bool operator==(const Cella&) const = default;
 };
 
 // The speed limit and the gradient a cell holds.

@@ -40,16 +40,28 @@ class Walk {
   bool has(int i, ObjectCode code) const { return inside(i) && cell(i).oggetto == code; }
   bool free_at(int i) const { return inside(i) && is_free(cell(i)); }
 
-  void plant(int i) {
+  // What asked for a marker, kept for the author tools by a diagnostic reading.
+  MarkerCause cause(MarkerReason reason, int cause_cell, int signal_cell = -1) const {
+    return {.reason = reason, .cause_cell = cause_cell, .signal_cell = signal_cell, .row = origin_of(cause_cell)};
+  }
+
+  // The row that placed the object in `cell`.
+  Place origin_of(int cell) const {
+    const std::vector<Place>& origins = state_.origins.cella;
+    return cell >= 0 && static_cast<size_t>(cell) < origins.size() ? origins[static_cast<size_t>(cell)] : Place{};
+  }
+
+  void plant(int i, const MarkerCause& why) {
     cell(i).oggetto = kReductionPositive;
     cell(i).valore1 = kMarkerSpeed;
+    if (static_cast<size_t>(i) < state_.origins.marker.size()) state_.origins.marker[static_cast<size_t>(i)] = why;
   }
 
   // Plants a marker at the first free cell of `cells`; false when none is free.
-  bool plant_first_free(std::initializer_list<int> cells) {
+  bool plant_first_free(std::initializer_list<int> cells, const MarkerCause& why) {
     for (const int i : cells) {
       if (free_at(i)) {
-        plant(i);
+        plant(i, why);
         return true;
       }
     }
@@ -60,11 +72,8 @@ class Walk {
   // start): the error records the cell's metres as its position and is
   // located at the row that placed that object.
   void raise(ErrorCode code, int cell_index, int object_cell) {
-    const std::vector<Place>& origins = state_.origins.cella;
-    const Place place = object_cell >= 0 && static_cast<size_t>(object_cell) < origins.size()
-                            ? origins[static_cast<size_t>(object_cell)]
-                            : Place{};
-    state_.errors.raise(code, Stage::kRouteWalk, place, {.position = cell_index * kCellMetres, .cell = cell_index});
+    state_.errors.raise(code, Stage::kRouteWalk, origin_of(object_cell),
+                        {.position = cell_index * kCellMetres, .cell = cell_index});
   }
 
   // Every signal within 20 cells before a warning board gets a marker one or
@@ -73,7 +82,7 @@ class Walk {
   void mark_signals_before_warning(int c) {
     for (int d = c - 1; d >= std::max(c - kWarningLookBack, kFirstSignalCell); --d) {
       if (!has(d, kSignal)) continue;
-      if (plant_first_free({d - 1, d - 2})) continue;
+      if (plant_first_free({d - 1, d - 2}, cause(MarkerReason::kSignalBeforeWarning, c, d))) continue;
       if (lower_marker(d - 1) || lower_marker(d - 2)) continue;
       raise(ErrorCode::kNoRoomBeforeSignal, d, d);
     }
@@ -88,7 +97,8 @@ class Walk {
   void mark_slowdown(int c) {
     for (const int n : kApproachGroups) {
       if (c <= n + 2) continue;
-      if (!plant_first_free({c - n, c - n - 1, c - n - 2})) raise(ErrorCode::kApproachGroupFull, c, c);
+      if (!plant_first_free({c - n, c - n - 1, c - n - 2}, cause(MarkerReason::kSlowdownApproach, c)))
+        raise(ErrorCode::kApproachGroupFull, c, c);
     }
     if (cell(c).valore1 < kFastSlowdown) {
       const int end = mark_inside_slowdown(c);
@@ -115,16 +125,17 @@ class Walk {
   // taken, the counter stays at 8 and so passes it: no more markers in this
   // slowdown.
   int plant_interval_marker(int p, int start) {
+    const MarkerCause why = cause(MarkerReason::kInsideSlowdown, start);
     if (free_at(p)) {
-      plant(p);
+      plant(p, why);
       return 0;
     }
     if (free_at(p - 1)) {
-      plant(p - 1);
+      plant(p - 1, why);
       return 1;
     }
     if (free_at(p + 1)) {
-      plant(p + 1);
+      plant(p + 1, why);
       return -1;
     }
     raise(ErrorCode::kNoRoomForSlowdownMarker, p, start);
@@ -136,7 +147,8 @@ class Walk {
   void mark_signal_after_end(int p, int start) {
     for (int q = p; q <= p + kAfterEndReach; ++q) {
       if (!has(q, kSignal)) continue;
-      if (!plant_first_free({q - 1, q - 2})) raise(ErrorCode::kNoRoomForSlowdownMarker, p, start);
+      if (!plant_first_free({q - 1, q - 2}, cause(MarkerReason::kSignalAfterEnd, start, q)))
+        raise(ErrorCode::kNoRoomForSlowdownMarker, p, start);
       return;
     }
   }

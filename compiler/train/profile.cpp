@@ -28,19 +28,20 @@ void write_adhesion(Cella& cell, int32_t value) { cell.dato_treno = low_bits<uin
 }  // namespace
 
 Next SpeedAndAdhesion::read_speed_row(const Row& row) {
-  return read_row(row, speed_, write_speed, "la velocità");
+  return read_row(row, speed_, write_speed, row.s.origins.limit, "la velocità");
 }
 
 Next SpeedAndAdhesion::read_adhesion_row(const Row& row) {
-  return read_row(row, adhesion_, write_adhesion, "l'aderenza");
+  return read_row(row, adhesion_, write_adhesion, row.s.origins.adhesion, "l'aderenza");
 }
 
-void SpeedAndAdhesion::fill_to_end(TrackModel& m) {
-  finish(m, speed_, write_speed);
-  finish(m, adhesion_, write_adhesion);
+void SpeedAndAdhesion::fill_to_end(CompilationState& s) {
+  finish(s.model, speed_, write_speed, s.origins.limit);
+  finish(s.model, adhesion_, write_adhesion, s.origins.adhesion);
 }
 
-Next SpeedAndAdhesion::read_row(const Row& row, Fill& fill, Writer write, std::string_view what) {
+Next SpeedAndAdhesion::read_row(const Row& row, Fill& fill, Writer write, std::vector<Place>& origins,
+                                std::string_view what) {
   const int32_t position = row.in.number();
   const Place at = row.here();
   const int32_t value = row.in.number();
@@ -56,16 +57,22 @@ Next SpeedAndAdhesion::read_row(const Row& row, Fill& fill, Writer write, std::s
     write(probe, value);
   }
   // The range check keeps `until` at or below the third-last cell.
-  fill_to(m, fill, cell_of_stretch(position), write);
+  fill_to(m, fill, cell_of_stretch(position), write, origins);
   fill.value = value;
   fill.value_at = value_at;
+  fill.row = row.place;
   return Next::kRow;
 }
 
 // A failure is the fault of the row that gave the value, wherever it is written.
-void SpeedAndAdhesion::fill_to(TrackModel& m, Fill& fill, int64_t until, Writer write) {
+void SpeedAndAdhesion::fill_to(TrackModel& m, Fill& fill, int64_t until, Writer write,
+                                std::vector<Place>& origins) {
   try {
-    while (fill.next_cell < until) write(m.celle[fill.next_cell++], fill.value);
+    while (fill.next_cell < until) {
+      const int32_t cell = fill.next_cell++;
+      note_origin(origins, cell, fill.row);
+      write(m.celle[cell], fill.value);
+    }
   } catch (ReadFailure& failure) {
     failure.line = fill.value_at.line;
     failure.column = fill.value_at.column;
@@ -75,8 +82,8 @@ void SpeedAndAdhesion::fill_to(TrackModel& m, Fill& fill, int64_t until, Writer 
 
 // A row at the last position leaves the fill at the third-last cell, which
 // then gets the row's value.
-void SpeedAndAdhesion::finish(TrackModel& m, Fill& fill, Writer write) {
-  fill_to(m, fill, std::max<int64_t>(fill.next_cell + 1, m.last_cell - 2), write);
+void SpeedAndAdhesion::finish(TrackModel& m, Fill& fill, Writer write, std::vector<Place>& origins) {
+  fill_to(m, fill, std::max<int64_t>(fill.next_cell + 1, m.last_cell - 2), write, origins);
 }
 
 }  // namespace scenario

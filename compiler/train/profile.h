@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "compiler/model/model.h"
 #include "compiler/text/row.h"
@@ -21,7 +22,7 @@ class SpeedAndAdhesion {
 
   // Fills `velocita` and `dato_treno` from where each fill stopped up to the
   // fourth-last cell, and at least one cell.
-  void fill_to_end(TrackModel& m);
+  void fill_to_end(CompilationState& s);
 
  private:
   struct Fill {
@@ -29,15 +30,17 @@ class SpeedAndAdhesion {
     int32_t value = 0;      // the value in force there
     std::optional<int32_t> furthest_row;  // the furthest position of a row so far, for the notes
     Place value_at;  // the field that gave `value`: a value the cells cannot hold is its fault
+    Place row;       // and its row
   };
   // Writes a value into a cell; throws ReadFailure when the cell cannot
   // hold it.
   using Writer = void (*)(Cella& cell, int32_t value);
 
-  static Next read_row(const Row& row, Fill& fill, Writer write, std::string_view what);
+  // `origins`: where each written cell's value comes from, when kept.
+  static Next read_row(const Row& row, Fill& fill, Writer write, std::vector<Place>& origins, std::string_view what);
   // Writes the value in force into the cells before `until`.
-  static void fill_to(TrackModel& m, Fill& fill, int64_t until, Writer write);
-  static void finish(TrackModel& m, Fill& fill, Writer write);
+  static void fill_to(TrackModel& m, Fill& fill, int64_t until, Writer write, std::vector<Place>& origins);
+  static void finish(TrackModel& m, Fill& fill, Writer write, std::vector<Place>& origins);
 
   Fill speed_;  // km/h
   Fill adhesion_;

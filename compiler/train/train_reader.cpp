@@ -65,7 +65,7 @@ ReadingEnd TrainReader::read() {
   }
   if (notes && reading_.rows_matched() == 0) note_no_train(general);
   if (next == Next::kStop && !s_.diagnostic_mode) return ReadingEnd::kStopped;
-  profile_.fill_to_end(s_.model);
+  profile_.fill_to_end(s_);
   check_progressives();
   return next == Next::kStop ? ReadingEnd::kStopped : ReadingEnd::kCompleted;
 }

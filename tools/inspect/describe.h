@@ -8,6 +8,7 @@
 #include <string>
 
 #include "readback/decode.h"
+#include "tools/why_beside.h"
 
 namespace scenario::tools {
 
@@ -30,6 +31,9 @@ struct TrackContext {
   std::string records_file;                 // where it was looked for
   std::string records_note;                 // Italian: why it was not read
   std::optional<TrackPlace> at;             // list only the cells around it
+  // The rows behind the cells, for the places asked for: the origins of the
+  // descriptions compiled again, or why there are none (TrackWhy).
+  const TrackWhy* why = nullptr;
 };
 
 Json describe_track(const DecodedTrack& track, const TrackContext& context);

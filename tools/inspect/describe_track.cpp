@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "compiler/model/numbers.h"
+#include "compiler/model/why.h"
 #include "readback/cell_words.h"
 #include "readback/compiled_route.h"
 #include "tools/inspect/describe.h"
@@ -27,7 +28,27 @@ struct TrackReading {
   const std::vector<Cella>& cells;
   const DecodedRecords* records;
   CompiledRoute route;  // its kilometre stretches are none without the records
+  const TrackWhy* why;  // the rows behind the cells, when asked for
 };
+
+// A description row as "file", "line", "column"; null for none.
+Json row_of(const TrackWhy& why, const Place& p) {
+  if (p.file == Description::kNone) return nullptr;
+  return {{"file", p.file == Description::kLine ? why.line_file : why.train_file}, {"line", p.line},
+          {"column", p.column}};
+}
+
+// The rows that set the cell's limit, gradient and adhesion and placed its
+// object, or what placed a marker the compiler put there itself.
+Json why_of(const TrackWhy& why, int64_t cell) {
+  const CellWhy w = why_at(*why.origins, cell);
+  const std::string marker = marker_text(w.marker);
+  return {{"speed", row_of(why, w.limit)},
+          {"gradient", row_of(why, w.gradient)},
+          {"adhesion", row_of(why, w.adhesion)},
+          {"object", row_of(why, marker.empty() ? w.object : w.marker.row)},
+          {"placed_by_compiler", marker.empty() ? Json() : Json(marker)}};
+}
 
 Json line_km(const std::vector<KilometreStretch>& stretches, int64_t route_metre) {
   const auto line = line_metre(stretches, route_metre);
@@ -51,18 +72,23 @@ Json cell_row(const TrackReading& t, size_t index) {
   row["approach"] = c.preavviso;
   row["signal_time"] = c.tempo_segnale;
   row["values"] = {c.valore1, c.valore2, c.valore3, c.valore4};
+  const Json why = t.why && t.why->origins ? why_of(*t.why, i) : Json();
+  if (!why.is_null()) row["why"] = why;
   if (c.oggetto == kNothing) {
     row["object"] = nullptr;
     return row;
   }
   const ObjectPlacement placed = object_placement(c, i, t.records);
+  // What placed a marker, when the descriptions tell, instead of what a
+  // marker of its kind can come from.
+  const bool by_compiler = !why.is_null() && !why["placed_by_compiler"].is_null();
   row["object"] = {
       {"code", c.oggetto},
       {"name", object_name(c.oggetto)},
       {"words", cell_words(c, t.records)},
       {"written", placed.written ? Json{{"from", placed.written->from}, {"to", placed.written->to}} : Json()},
       {"station_m", or_null(placed.station_position)},
-      {"placement", placed.words}};
+      {"placement", by_compiler ? why["placed_by_compiler"] : Json(placed.words)}};
   return row;
 }
 
@@ -108,7 +134,8 @@ Json places(const TrackReading& t, const TrackPlace& at, int64_t last_metre) {
 }  // namespace
 
 Json describe_track(const DecodedTrack& track, const TrackContext& context) {
-  const TrackReading t{track.celle, context.records, compiled_route(context.records, track)};
+  const TrackReading t{track.celle, context.records, compiled_route(context.records, track),
+                      context.at ? context.why : nullptr};
   Json j;
   j["kind"] = "track";
   j["cells"] = track.celle.size();
@@ -151,6 +178,7 @@ Json describe_track(const DecodedTrack& track, const TrackContext& context) {
     for (size_t i = 0; i < track.celle.size(); ++i)
       if (holds_anything(track.celle[i])) rows.push_back(cell_row(t, i));
   }
+  j["why_note"] = context.at && context.why && !context.why->note.empty() ? Json(context.why->note) : Json();
   j["rows"] = std::move(rows);
   return j;
 }
@@ -175,6 +203,11 @@ std::string cell_rule() {
 std::string pad(const std::string& utf8, size_t width) {
   const size_t chars = utf8_letters(utf8);
   return std::string(chars < width ? width - chars : 0, ' ') + utf8;
+}
+
+// "file:line" of a row.
+std::string row_text(const Json& row) {
+  return row["file"].get<std::string>() + ":" + row["line"].dump();
 }
 
 std::string text_or_dash(const Json& value) { return value.is_null() ? "–" : value.get<std::string>(); }
@@ -207,7 +240,24 @@ std::string row_line(const std::string& first, const Json& r) {
   if (!object.is_null()) {
     s += "  " + object["words"].get<std::string>();
     if (!object["placement"].get<std::string>().empty()) s += " — " + object["placement"].get<std::string>();
+    if (r.contains("why") && !r["why"]["object"].is_null()) s += " [" + row_text(r["why"]["object"]) + "]";
   }
+  return s + "\n";
+}
+
+// What set the values of the cell: its rows, or why they are not known.
+std::string why_lines(const Json& j, const Json& here) {
+  if (!here.contains("why")) return j["why_note"].is_null() ? "" : "  perché: " + j["why_note"].get<std::string>() + "\n";
+  const Json& why = here["why"];
+  std::string s = "  perché:";
+  const char* sep = " ";
+  for (const auto& [key, words] : {std::pair{"speed", "velocità da "}, std::pair{"gradient", "pendenza da "},
+                                   std::pair{"adhesion", "aderenza da "}, std::pair{"object", "oggetto da "}}) {
+    if (why[key].is_null()) continue;
+    s.append(sep).append(words).append(row_text(why[key]));
+    sep = ", ";
+  }
+  if (std::string(sep) == " ") s += " nessuna riga delle descrizioni dà i valori di questa cella";
   return s + "\n";
 }
 
@@ -251,6 +301,7 @@ void render_places(std::ostringstream& out, const Json& j) {
     out << table_heading("        ");
     out << (p["before"].is_null() ? "  prima nessun oggetto\n" : row_line("  prima ", p["before"]));
     out << row_line("  qui   ", p["here"]);
+    out << why_lines(j, p["here"]);
     out << (p["after"].is_null() ? "  dopo  nessun oggetto\n" : row_line("  dopo  ", p["after"]));
   }
 }

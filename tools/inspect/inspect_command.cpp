@@ -120,6 +120,7 @@ int run_inspect(const InspectArgs& options, std::ostream& out, std::ostream& err
   Json described = Json::array();
   std::vector<std::pair<std::string, Decoded>> decoded_files;
   std::list<DecodedRecords> records_beside_tracks;
+  std::list<TrackWhy> whys;
   std::optional<TrackContext> first_track;
   for (const std::string& name : options.files) {
     const auto bytes = read_whole_file(name);
@@ -136,6 +137,7 @@ int run_inspect(const InspectArgs& options, std::ostream& out, std::ostream& err
     if (const auto* track = std::get_if<DecodedTrack>(&std::get<Decoded>(decoded))) {
       TrackContext context = records_beside(name, records_beside_tracks);
       context.at = *at;
+      if (*at) context.why = &whys.emplace_back(why_for_track(name, *track, options.dir));
       file.update(describe_track(*track, context));
       if (!first_track) first_track = context;
     } else {
@@ -175,6 +177,9 @@ Command add_inspect_command(CLI::App& program) {
   command
       ->add_option("--at-m", args->at_m, "metri dall'inizio: la cella lì e gli oggetti più vicini prima e dopo")
       ->excludes(at);
+  command->add_option("--dir", args->dir,
+                      "cartella delle descrizioni, per dire con --at quali righe danno velocità, pendenza, "
+                      "aderenza e oggetto (predefinita: quella del file del tracciato)");
   return {command, [args](std::ostream& out, std::ostream& err) { return run_inspect(*args, out, err); }};
 }
 

@@ -3,6 +3,8 @@
 // kilometre, the JSON document, and the files it is not meant for.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <sstream>
 
 #include "common/exit_status.h"
@@ -23,10 +25,11 @@ struct Inspected {
   std::string out, err;
 };
 
-Inspected inspect(std::vector<std::string> files, bool json = false, std::string at = "", std::string at_m = "") {
+Inspected inspect(std::vector<std::string> files, bool json = false, std::string at = "", std::string at_m = "",
+                  std::string dir = "") {
   std::ostringstream out, err;
   Inspected r;
-  r.status = run_inspect(InspectArgs{std::move(files), json, std::move(at), std::move(at_m)}, out, err);
+  r.status = run_inspect(InspectArgs{std::move(files), json, std::move(at), std::move(at_m), std::move(dir)}, out, err);
   r.out = out.str();
   r.err = err.str();
   return r;
@@ -156,7 +159,7 @@ TEST_F(InspectBuiltin, JsonIsOneDocumentOfOneShape) {
   const std::vector<std::string> document = {"format", "files"};
   const std::vector<std::string> track = {"file", "kind", "cells", "records_file", "records_note", "header",
                                           "kilometre_stretches", "empty_cells", "empty_ranges", "at", "places",
-                                          "rows"};
+                                          "why_note", "rows"};
 
   const Inspected one = inspect({names().dat.string()}, true);
   ASSERT_EQ(one.status, tool_exit::kOk) << one.err;
@@ -238,6 +241,111 @@ TEST_F(InspectBuiltin, FilesThatAreNotCompiledAreNamedAsSuch) {
     const Inspected r = inspect(c.files, false, c.at, c.at_m);
     EXPECT_EQ(r.status, tool_exit::kIoOrUsage) << c.says;
     EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+  }
+}
+
+// `--at` names the description rows behind the cell when the descriptions
+// are beside the track and are what was compiled; otherwise it says why not.
+class InspectWhy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Nord_linea.txt", "Nord_1-.txt"})
+      fs::copy_file(fs::path(TESTDATA_DIR) / "view" / name, dir_.path() / name, fs::copy_options::overwrite_existing);
+    CompilationState s;
+    s.nome = "Nord";
+    s.treno = "1";
+    const FileNames n = names();
+    compile_scenario(s, {n.linea_txt, n.treno_txt}, n, {});
+    ASSERT_EQ(fatal_error(s), 0);
+    // The compiled files are newer than their descriptions, as after a compile.
+    for (const fs::path& f : {n.dat, n.sim, n.linea_dat})
+      fs::last_write_time(f, fs::last_write_time(n.treno_txt) + std::chrono::seconds(2));
+  }
+  FileNames names() const { return file_names(dir_.path(), "Nord", "1"); }
+  // The line (from 1) of the row of a description that starts with `row`.
+  int line_of(const fs::path& file, const std::string& row) const {
+    std::istringstream in(testing::read_file(file));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+      if (line.rfind(row, 0) == 0) return n;
+    ADD_FAILURE() << row;
+    return 0;
+  }
+  std::string train_row(const std::string& row) const {
+    return "Nord_1-.txt:" + std::to_string(line_of(names().treno_txt, row));
+  }
+  std::string line_row(const std::string& row) const {
+    return "Nord_linea.txt:" + std::to_string(line_of(names().linea_txt, row));
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(InspectWhy, TheRowsBehindThePointInTextAndJson) {
+  const std::string track = names().dat.string();
+  const Inspected text = inspect({track}, false, "", "4000");
+  ASSERT_EQ(text.status, tool_exit::kOk) << text.err;
+  EXPECT_TRUE(has_line(text.out, "  perché: velocità da " + train_row("velocita,    1500") + ", pendenza da " +
+                                     line_row("pendenza,  3000") + ", aderenza da " + train_row("aderenza,       0")))
+      << text.out;
+  // The mountain marker before the point: the stretch that asked for it.
+  EXPECT_NE(text.out.find("tratto di montagna marcato che inizia a 3000 m [" + line_row("montagna,   3000") + "]"),
+            std::string::npos)
+      << text.out;
+
+  const Inspected json = inspect({track}, true, "", "4000");
+  ASSERT_EQ(json.status, tool_exit::kOk) << json.err;
+  const Json file = Json::parse(json.out)["files"][0];
+  EXPECT_TRUE(file["why_note"].is_null());
+  const Json& why = file["places"][0]["here"]["why"];
+  EXPECT_EQ(why["gradient"]["file"], "Nord_linea.txt");
+  EXPECT_EQ(why["gradient"]["line"], line_of(names().linea_txt, "pendenza,  3000"));
+  EXPECT_EQ(why["gradient"]["column"], 1);
+  EXPECT_TRUE(why["object"].is_null());
+
+  // A marker of the compiler's own, five cells before the slowdown at 8000 m.
+  const Inspected marker = inspect({track}, false, "", "7750");
+  EXPECT_NE(marker.out.find("segno del compilatore (180 km/h) del gruppo d'avvicinamento all'inizio del "
+                            "rallentamento a 8000 m [" + train_row("rallentamento,   8000") + "]"),
+            std::string::npos)
+      << marker.out;
+}
+
+TEST_F(InspectWhy, WithoutTheRightDescriptionsItSaysWhyNot) {
+  const FileNames n = names();
+  TempDir elsewhere;
+  const auto later = fs::last_write_time(n.dat) + std::chrono::seconds(5);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::string dir, says;
+  } cases[] = {
+      {"a description missing", [&] { fs::remove(n.linea_txt); }, "",
+       n.linea_txt.string() + " non c'è: senza le righe"},
+      {"a description saved after the compile", [&] { fs::last_write_time(n.treno_txt, later); }, "",
+       n.treno_txt.string() + " è più recente di " + n.dat.string() + ": ricompila (scenario compile Nord 1)"},
+      {"a description changed but dated before",
+       [&] {
+         const auto at = fs::last_write_time(n.treno_txt);
+         std::string text = testing::read_file(n.treno_txt);
+         text.replace(text.find("velocita,    1500,   100"), 24, "velocita,    1500,   110");
+         testing::write_file(n.treno_txt, text);
+         fs::last_write_time(n.treno_txt, at);
+       },
+       "", "le descrizioni accanto non danno questo tracciato"},
+      {"a description with an error", [&] { testing::write_file(n.treno_txt, "[generale]\r\nsegnale, x\r\n"); }, "",
+       "le descrizioni hanno errori (scenario check Nord 1)"},
+      {"--dir where there are none", [] {}, elsewhere.path().string(),
+       (elsewhere.path() / "Nord_linea.txt").string() + " non c'è"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();  // fresh descriptions and compiled files
+    c.change();
+    const Inspected r = inspect({n.dat.string()}, false, "", "4000", c.dir);
+    ASSERT_EQ(r.status, tool_exit::kOk) << r.err;
+    EXPECT_NE(r.out.find("  perché: " + c.says), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("velocità da"), std::string::npos);
   }
 }
 

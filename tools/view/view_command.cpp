@@ -11,6 +11,7 @@
 #include "tools/load_scenario.h"
 #include "tools/name_check.h"
 #include "tools/view/view_data.h"
+#include "tools/why_beside.h"
 #include "tools/view/view_page.h"
 
 namespace scenario::tools {
@@ -48,6 +49,12 @@ int write_view_page(const ViewArgs& o, const std::optional<nlohmann::ordered_jso
   input.title = o.nome + " - treno " + o.treno;
   input.stale = loaded->stale;
   input.diagnostics = diagnostics;
+  const TrackWhy why = why_for_track(compiled.dat, loaded->track, o.dir, true);
+  if (why.origins) {
+    input.origins = &*why.origins;
+    input.line_file = why.line_file;
+    input.train_file = why.train_file;
+  }
   const std::filesystem::path target =
       o.output.empty() ? compiled_dir / (o.nome + "_" + o.treno + ".html") : o.output;
   if (const auto e = replace_file(target, view_page(view_data(input)))) {

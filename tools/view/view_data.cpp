@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compiler/model/numbers.h"
+#include "compiler/model/why.h"
 #include "readback/cell_words.h"
 #include "readback/compiled_route.h"
 #include "timetable/running_time.h"
@@ -127,6 +128,38 @@ Json estimate_of(const DecodedTrack& track, const DecodedRecords& records, const
           {"stations", std::move(stations)}};
 }
 
+// The rows behind the cells (ViewInput::origins), as the page looks them up.
+Json why_of(const ViewInput& in) {
+  const Origins& o = *in.origins;
+  const auto file_of = [&](const Place& p) {
+    return p.file == Description::kLine ? Json(in.line_file) : p.file == Description::kTrain ? Json(in.train_file)
+                                                                                             : Json();
+  };
+  const auto runs = [&](const std::vector<Place>& per_cell) {
+    Json list = Json::array();
+    for (const OriginRun& r : origin_runs(per_cell))
+      list.push_back({{"from", r.from}, {"to", r.to}, {"file", file_of(r.row)}, {"line", r.row.line}});
+    return list;
+  };
+  Json objects = Json::array(), markers = Json::array();
+  for (size_t cell = 0; cell < o.cella.size(); ++cell) {
+    const CellWhy why = why_at(o, static_cast<int64_t>(cell));
+    if (why.marker.reason != MarkerReason::kNone) {
+      markers.push_back({{"cell", cell}, {"text", marker_text(why.marker)}, {"file", file_of(why.marker.row)},
+                         {"line", why.marker.row.line}});
+    } else if (why.object.file != Description::kNone) {
+      objects.push_back({{"cell", cell}, {"file", file_of(why.object)}, {"line", why.object.line}});
+    }
+  }
+  Json curves = Json::array();
+  for (const CurveRow& c : o.curves) {
+    curves.push_back({{"from", c.from}, {"to", c.to}, {"side", c.left ? "sinistra" : "destra"},
+                      {"class", c.curve_class - '0'}, {"file", file_of(c.row)}, {"line", c.row.line}});
+  }
+  return {{"limit", runs(o.limit)},           {"gradient", runs(o.gradient)}, {"adhesion", runs(o.adhesion)},
+          {"objects", std::move(objects)}, {"markers", std::move(markers)}, {"curves", std::move(curves)}};
+}
+
 }  // namespace
 
 Json view_data(const ViewInput& in) {
@@ -191,6 +224,7 @@ Json view_data(const ViewInput& in) {
   for (const StaleFile& s : in.stale) stale.push_back({{"file", s.file.filename().string()}, {"reason", s.reason}});
   d["stale"] = std::move(stale);
   d["diagnostics"] = in.diagnostics ? *in.diagnostics : Json();
+  d["why"] = in.origins ? why_of(in) : Json();
   return d;
 }
 

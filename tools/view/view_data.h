@@ -29,6 +29,13 @@
 //   mountains   [{from, to, type}]
 //   stale       [{file, reason}]: compiled files that do not belong
 //   diagnostics the diagnostics array as given, or null without descriptions
+//   why         the description rows behind the cells, or null when the page
+//               is drawn from compiled files alone: {limit, gradient,
+//               adhesion: [{from, to, file, line}] runs of cells [from, to]
+//               set by one row; objects [{cell, file, line}]; markers [{cell,
+//               text, file|null, line}] for the objects the compiler placed,
+//               `text` saying what placed them; curves [{from, to, side
+//               "sinistra"|"destra", class, file, line}] in metres}
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -36,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/model/state.h"
 #include "readback/decode.h"
 #include "tools/stale_files.h"
 
@@ -51,6 +59,11 @@ struct ViewInput {
   // Items {severity, file, line, column, code, position, cell, message};
   // absent when the descriptions are not at hand.
   std::optional<nlohmann::ordered_json> diagnostics;
+  // The rows behind the cells, when the route was compiled from its
+  // descriptions here; their file names.
+  const Origins* origins = nullptr;
+  std::string line_file;
+  std::string train_file;
 };
 
 nlohmann::ordered_json view_data(const ViewInput& input);

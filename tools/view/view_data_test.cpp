@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "test_support/files.h"
 #include "tools/route_in_memory.h"
 
 namespace scenario::tools {
@@ -220,6 +221,62 @@ TEST(ViewData, PlanPointsAreDecimetreSteps) {
   EXPECT_EQ(e["no_plan"], "Pianta non disponibile");
   EXPECT_EQ(e["diagnostics"], without.diagnostics);
   EXPECT_EQ(e["stale"], Json::parse(R"([{"file":"Piccola_linea.dat","reason":"motivo"}])"));
+}
+
+// The rows behind the cells, from a pair compiled in memory: each run of
+// cells names the row of its limit, gradient and adhesion, each object its
+// row, each compiler marker what placed it, each curve its side and class.
+TEST(ViewData, WhyNamesTheRowsOfTheDescriptions) {
+  const fs::path dir = fs::path(TESTDATA_DIR) / "view";
+  const std::string linea = testing::read_file(dir / "Nord_linea.txt"), treno = testing::read_file(dir / "Nord_1-.txt");
+  auto compiled = compile_in_memory("Nord", "1", DescriptionText::of(linea), DescriptionText::of(treno), true);
+  auto* route = std::get_if<RouteInMemory>(&compiled);
+  ASSERT_NE(route, nullptr);
+  ViewInput in;
+  in.records = &route->records;
+  in.track = &route->track;
+  in.origins = &route->origins;
+  in.line_file = "Nord_linea.txt";
+  in.train_file = "Nord_1-.txt";
+  const Json why = view_data(in)["why"];
+  // The line (from 1) of the first row starting with `row`.
+  const auto line_of = [](const std::string& text, const std::string& row) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int n = 1; std::getline(lines, line); ++n)
+      if (line.rfind(row, 0) == 0) return n;
+    return 0;
+  };
+  // The run holding `cell`, as "file:line".
+  const auto run_at = [](const Json& runs, int cell) {
+    for (const Json& r : runs)
+      if (r["from"] <= cell && cell <= r["to"]) return r["file"].get<std::string>() + ":" + r["line"].dump();
+    return std::string("none");
+  };
+  const int cell = 4000 / 50;
+  EXPECT_EQ(run_at(why["limit"], cell), "Nord_1-.txt:" + std::to_string(line_of(treno, "velocita,    1500")));
+  EXPECT_EQ(run_at(why["gradient"], cell), "Nord_linea.txt:" + std::to_string(line_of(linea, "pendenza,  3000")));
+  EXPECT_EQ(run_at(why["adhesion"], cell), "Nord_1-.txt:" + std::to_string(line_of(treno, "aderenza,       0")));
+
+  const int slowdown_row = line_of(treno, "rallentamento,   8000");
+  int walk_markers = 0;
+  for (const Json& m : why["markers"]) {
+    if (m["text"].get<std::string>().rfind("segno del compilatore (180 km/h)", 0) != 0) continue;
+    ++walk_markers;
+    EXPECT_EQ(m["line"], slowdown_row) << m;
+  }
+  EXPECT_EQ(walk_markers, 3);
+  bool signal_found = false;
+  for (const Json& o : why["objects"])
+    signal_found = signal_found || (o["line"] == line_of(treno, "segnale,    5400") && o["file"] == "Nord_1-.txt");
+  EXPECT_TRUE(signal_found);
+
+  ASSERT_EQ(why["curves"].size(), 3U);
+  EXPECT_EQ(why["curves"][0], Json::parse(R"({"from":2000,"to":3500,"side":"destra","class":2,"file":"Nord_linea.txt","line":)" +
+                                          std::to_string(line_of(linea, "curvad2")) + "}"));
+
+  in.origins = nullptr;
+  EXPECT_TRUE(view_data(in)["why"].is_null());
 }
 
 }  // namespace
