@@ -5,7 +5,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <variant>
 
 #include "compiler/model/state.h"
 #include "compiler/output/check.h"
@@ -17,20 +16,24 @@ namespace scenario::tools {
 struct RouteInMemory {
   DecodedRecords records;
   DecodedTrack track;
-  std::optional<DecodedGeometry> geometry;  // when asked for
+  std::optional<DecodedGeometry> geometry;  // only when asked for
   Origins origins;  // the rows behind every cell, for the "why" (why_at)
 };
 
-// The pair compiled by the check's diagnostic reading, which keeps the
-// origins and, for a pair without errors, compiles what the builder does;
-// the check's result instead when it finds an error.
-std::variant<RouteInMemory, CheckResult> compile_in_memory(const std::string& nome, const std::string& treno,
-                                                           const DescriptionText& linea,
-                                                           const DescriptionText& treno_text,
-                                                           bool build_geometry = false);
+// The check of a pair and, when it finds no error, the route compiled from it.
+struct CheckedRoute {
+  CheckResult check;
+  std::optional<RouteInMemory> route;
+};
 
-// The compiled records and track of the pair's files. When the check finds
-// an error, its diagnostics and summary go to `err` and there is no route.
+// The route is compiled by the check's diagnostic reading, which keeps the
+// origins and, for a pair without errors, compiles what the builder does.
+// `with_geometry`: the line geometry is built (and the curve rows read).
+CheckedRoute checked_route(const std::string& nome, const std::string& treno, const DescriptionText& linea,
+                           const DescriptionText& treno_text, bool with_geometry);
+
+// The compiled records and track of the pair. When the check finds an error,
+// its diagnostics and summary go to `err` and there is no route.
 std::optional<RouteInMemory> route_in_memory(const std::string& nome, const std::string& treno,
                                              const DescriptionFiles& files, std::ostream& err);
 

@@ -41,9 +41,9 @@ TrackWhy why_for_track(const fs::path& track_file, const DecodedTrack& track, co
       return why;
     }
   }
-  auto compiled = compile_in_memory(nome, treno, load_description(names.linea_txt),
-                                    load_description(names.treno_txt), with_curves);
-  auto* route = std::get_if<RouteInMemory>(&compiled);
+  CheckedRoute compiled = checked_route(nome, treno, load_description(names.linea_txt),
+                                        load_description(names.treno_txt), with_curves);
+  auto& route = compiled.route;
   if (!route) {
     why.note = "le descrizioni hanno errori (scenario check " + nome + " " + treno + ")" + kWithout;
   } else if (route->track.celle != track.celle) {

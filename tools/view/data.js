@@ -2,7 +2,7 @@
 // once (plan points, objects by cell) and the helpers that make its elements.
 // What is computed from the data is in rules/.
 
-const route = JSON.parse(document.getElementById("route-data").textContent);
+let route = JSON.parse(document.getElementById("route-data").textContent);
 const SVG_NS = "http://www.w3.org/2000/svg";
 
 // Creates an SVG element with attributes and appends it to `parent`.
@@ -22,5 +22,12 @@ function htmlElement(tag, className, text, parent) {
   return element;
 }
 
-const plan = decodePlan(route);
-const objectsByCell = new Map(route.objects.map((o) => [o.cell, o]));
+let plan = decodePlan(route);
+let objectsByCell = new Map(route.objects.map((o) => [o.cell, o]));
+
+// Takes new data in place of the page's (the live page, live.js).
+function useRoute(next) {
+  route = next;
+  plan = decodePlan(route);
+  objectsByCell = new Map(route.objects.map((o) => [o.cell, o]));
+}

@@ -1,7 +1,9 @@
-// Runs `scenario view`, `plot` and `inspect` on compiled files that belong
-// together, and on a geometry left by a compilation of another route length.
+// Runs `scenario view` on descriptions, compiled in memory, and on compiled
+// files; `view`, `plot` and `inspect` on compiled files that belong together,
+// and on a geometry left by a compilation of another route length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -49,7 +51,16 @@ TEST(ScenarioView, ListsTheDiagnosticsOfTheCheck) {
   write_file(dir.path() / "N_1-.txt",
              "[generale]\r\nvelocita,  0,  80\r\nsegnale,    1550,   1, 4, 0,  0, 0,    0,  0,0,0, 0\r\n[fine]\r\n");
   ASSERT_EQ(scenario({"compile", "N", "1", "--dir", dir.path(), "--force"}).status, 2);
-  ASSERT_EQ(scenario({"view", "N", "1", "--dir", dir.path()}).status, 0);
+  // The descriptions hold an error: no page of them, what `check` prints.
+  const auto refused = scenario({"view", "N", "1", "--dir", dir.path()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("N_1-.txt:3:13: error: errore 16 a 1550 m"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("scenario view: le descrizioni contengono errori: nessuna pagina scritta"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(dir.path() / "N_1.html"));
+  // The compiled files, asked for, are drawn with the check's list.
+  ASSERT_EQ(scenario({"view", "N", "1", "--dir", dir.path(), "--compiled"}).status, 0);
   const auto diagnostics = page_data(dir.path() / "N_1.html")["diagnostics"];
   ASSERT_FALSE(diagnostics.empty());
   const auto& error = diagnostics[0];
@@ -62,11 +73,74 @@ TEST(ScenarioView, ListsTheDiagnosticsOfTheCheck) {
             std::string::npos);
 }
 
+std::vector<std::string> names_in(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Beside its descriptions, before any compilation, the page is drawn from
+// them compiled in memory, and it is the page of their compiled files.
+TEST(ScenarioView, DrawsTheDescriptionsWritingOnlyItsPage) {
+  TempDir src, out;
+  copy_builtin(src.path());
+  const std::vector<std::string> before = names_in(src.path());
+  const auto r = scenario({"view", kNome, kTreno, "--dir", src.path()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const fs::path page = src.path() / "Montebrisca_Lurna_7395.html";
+  EXPECT_EQ(r.out, "scritto " + page.string() + "\n");
+  std::vector<std::string> after = before;
+  after.push_back(page.filename().string());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(names_in(src.path()), after);
+
+  ASSERT_EQ(scenario({"compile", kNome, kTreno, "--dir", src.path(), "--out", out.path()}).status, 0);
+  const auto compiled =
+      scenario({"view", kNome, kTreno, "--dir", src.path(), "--out", out.path(), "--compiled", "-o",
+                out.path() / "compiled.html"});
+  ASSERT_EQ(compiled.status, 0) << compiled.err;
+  auto in_memory = page_data(page), from_files = page_data(out.path() / "compiled.html");
+  EXPECT_TRUE(in_memory["plan"].is_object());
+  // Why there would be no plan: words of each path, and no plan is missing.
+  in_memory.erase("no_plan");
+  from_files.erase("no_plan");
+  EXPECT_EQ(in_memory, from_files);
+}
+
+// The compiled files are drawn when the descriptions are not both there,
+// and a compiled file missing is said in Italian.
+TEST(ScenarioView, WithoutBothDescriptionsTheCompiledFilesAreDrawn) {
+  TempDir dir;
+  copy_builtin(dir.path());
+  const FileNames n = file_names(dir.path(), kNome, kTreno);
+  ASSERT_EQ(scenario({"compile", kNome, kTreno, "--dir", dir.path()}).status, 0);
+  for (const fs::path& gone : {n.treno_txt, n.linea_txt}) {
+    fs::remove(gone);
+    const auto r = scenario({"view", kNome, kTreno, "--dir", dir.path(), "-o", dir.path() / "p.html"});
+    ASSERT_EQ(r.status, 0) << gone << ": " << r.err;
+    EXPECT_EQ(page_data(dir.path() / "p.html")["stations"].size(), 22u);
+  }
+  TempDir empty;
+  const FileNames e = file_names(empty.path(), kNome, kTreno);
+  const auto none = scenario({"view", kNome, kTreno, "--dir", empty.path()});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "scenario view: manca il file compilato " + e.sim.string() + ": senza le due descrizioni (" +
+                          e.linea_txt.string() + ", " + e.treno_txt.string() + ") non c'è niente da disegnare\n");
+  copy_builtin(empty.path());
+  const auto asked = scenario({"view", kNome, kTreno, "--dir", empty.path(), "--compiled"});
+  EXPECT_EQ(asked.status, 1);
+  EXPECT_EQ(asked.err, "scenario view: manca il file compilato " + e.sim.string() +
+                           ": compilare prima con «scenario compile Montebrisca_Lurna 7395»\n");
+  EXPECT_EQ(names_in(empty.path()), names_in(fs::path(TESTDATA_DIR) / "builtin"));
+}
+
 TEST(ScenarioView, WritesThePageFromTheCompiledFiles) {
   TempDir src, out;
   copy_builtin(src.path());
   ASSERT_EQ(scenario({"compile", kNome, kTreno, "--dir", src.path(), "--out", out.path()}).status, 0);
-  const auto r = scenario({"view", kNome, kTreno, "--dir", src.path(), "--out", out.path()});
+  const auto r = scenario({"view", kNome, kTreno, "--dir", src.path(), "--out", out.path(), "--compiled"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const fs::path page = out.path() / "Montebrisca_Lurna_7395.html";
@@ -99,7 +173,8 @@ TEST(ScenarioView, AGeometryOfAnotherRouteIsNamedAndNotDrawn) {
 
   const std::string named = n.linea_dat.string() + ": la geometria è per un percorso di 103000 m, " + kNome +
                             "_7395.sim per uno di 110000 m";
-  const auto view = scenario({"view", kNome, kTreno, "--dir", dir.path(), "-o", dir.path() / "p.html"});
+  const auto view =
+      scenario({"view", kNome, kTreno, "--dir", dir.path(), "--compiled", "-o", dir.path() / "p.html"});
   ASSERT_EQ(view.status, 0) << view.err;
   EXPECT_NE(view.err.find("scenario view: attenzione: " + named), std::string::npos) << view.err;
   const auto data = page_data(dir.path() / "p.html");
@@ -129,7 +204,8 @@ TEST(ScenarioView, CompiledFilesOlderThanADescriptionAreNamedButDrawn) {
   const FileNames n = file_names(dir.path(), kNome, kTreno);
   ASSERT_EQ(scenario({"compile", kNome, kTreno, "--dir", dir.path()}).status, 0);
   fs::last_write_time(n.treno_txt, fs::last_write_time(n.dat) + std::chrono::seconds(5));
-  const auto r = scenario({"view", kNome, kTreno, "--dir", dir.path(), "-o", dir.path() / "p.html"});
+  const auto r =
+      scenario({"view", kNome, kTreno, "--dir", dir.path(), "--compiled", "-o", dir.path() / "p.html"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto data = page_data(dir.path() / "p.html");
   EXPECT_TRUE(data["plan"].is_object());

@@ -229,9 +229,9 @@ TEST(ViewData, PlanPointsAreDecimetreSteps) {
 TEST(ViewData, WhyNamesTheRowsOfTheDescriptions) {
   const fs::path dir = fs::path(TESTDATA_DIR) / "view";
   const std::string linea = testing::read_file(dir / "Nord_linea.txt"), treno = testing::read_file(dir / "Nord_1-.txt");
-  auto compiled = compile_in_memory("Nord", "1", DescriptionText::of(linea), DescriptionText::of(treno), true);
-  auto* route = std::get_if<RouteInMemory>(&compiled);
-  ASSERT_NE(route, nullptr);
+  const CheckedRoute compiled = checked_route("Nord", "1", DescriptionText::of(linea), DescriptionText::of(treno), true);
+  const auto& route = compiled.route;
+  ASSERT_TRUE(route);
   ViewInput in;
   in.records = &route->records;
   in.track = &route->track;

@@ -55,8 +55,15 @@ std::string script_safe_json(const nlohmann::ordered_json& data) {
   return out;
 }
 
-std::string view_page(const nlohmann::ordered_json& data) {
-  return fill(kViewPageMarkup, {{"@TITLE@", xml_escape(data.value("title", std::string()))},
+std::string content_policy(PageOrigin origin) {
+  std::string policy = "default-src 'none'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:";
+  if (origin == PageOrigin::kServer) policy += "; connect-src 'self'";
+  return policy;
+}
+
+std::string view_page(const nlohmann::ordered_json& data, PageOrigin origin) {
+  return fill(kViewPageMarkup, {{"@POLICY@", content_policy(origin)},
+                                {"@TITLE@", xml_escape(data.value("title", std::string()))},
                                 {"@STYLE@", kViewPageStyle},
                                 {"@SCRIPT@", kViewPageScript},
                                 {"@DATA@", script_safe_json(data)}});

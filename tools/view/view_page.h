@@ -13,7 +13,16 @@ namespace scenario::tools {
 // no text in the data can close its own script element.
 std::string script_safe_json(const nlohmann::ordered_json& data);
 
+// Where the page is opened from: a file `scenario view` wrote, which loads
+// and connects to nothing, or `scenario serve`, whose page also reads its
+// own server's event stream.
+enum class PageOrigin { kFile, kServer };
+
+// The page's content security policy: inline style and script, data:
+// images, and for a served page its own server's event stream.
+std::string content_policy(PageOrigin origin);
+
 // The whole page for the data of view_data().
-std::string view_page(const nlohmann::ordered_json& data);
+std::string view_page(const nlohmann::ordered_json& data, PageOrigin origin = PageOrigin::kFile);
 
 }  // namespace scenario::tools

@@ -38,6 +38,18 @@ TEST(ViewPage, PlaceholdersAreFilledOnceAndTheTitleEscaped) {
   EXPECT_NE(page.find("JSON.parse(document.getElementById(\"route-data\").textContent)"), std::string::npos);
 }
 
+// A written page loads and connects to nothing; a served one may read its
+// own server's event stream, and nothing more.
+TEST(ViewPage, OnlyAServedPageConnectsAndOnlyToItsServer) {
+  const std::string base = "default-src 'none'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:";
+  const std::string file = view_page(Json{{"title", "t"}});
+  EXPECT_NE(file.find("content=\"" + base + "\""), std::string::npos);
+  EXPECT_EQ(file.find("connect-src"), std::string::npos);
+  const std::string served = view_page(Json{{"title", "t"}}, PageOrigin::kServer);
+  EXPECT_NE(served.find("content=\"" + base + "; connect-src 'self'\""), std::string::npos);
+  EXPECT_EQ(count(served, "Content-Security-Policy"), 1u);
+}
+
 TEST(ViewPage, BytesThatAreNotUtf8StayAsEscapes) {
   const std::string json = script_safe_json(Json{{"title", std::string("A\xFF" "B")}});
   EXPECT_EQ(json, "{\"title\":\"A\\udcffB\"}");
