@@ -1,6 +1,7 @@
 #include "tools/view/view_data.h"
 
 #include <cmath>
+#include <map>
 
 #include "compiler/model/numbers.h"
 #include "compiler/model/why.h"
@@ -129,11 +130,12 @@ Json estimate_of(const DecodedTrack& track, const DecodedRecords& records, const
 }
 
 // The rows behind the cells (ViewInput::origins), as the page looks them up.
+// File names and marker texts are given once and named by their index: on a
+// long route the same few are behind thousands of cells.
 Json why_of(const ViewInput& in) {
   const Origins& o = *in.origins;
-  const auto file_of = [&](const Place& p) {
-    return p.file == Description::kLine ? Json(in.line_file) : p.file == Description::kTrain ? Json(in.train_file)
-                                                                                             : Json();
+  const auto file_of = [](const Place& p) {
+    return p.file == Description::kLine ? Json(0) : p.file == Description::kTrain ? Json(1) : Json();
   };
   const auto runs = [&](const std::vector<Place>& per_cell) {
     Json list = Json::array();
@@ -141,11 +143,14 @@ Json why_of(const ViewInput& in) {
       list.push_back({{"from", r.from}, {"to", r.to}, {"file", file_of(r.row)}, {"line", r.row.line}});
     return list;
   };
-  Json objects = Json::array(), markers = Json::array();
+  Json objects = Json::array(), markers = Json::array(), texts = Json::array();
+  std::map<std::string, size_t> text_index;
   for (size_t cell = 0; cell < o.cella.size(); ++cell) {
     const CellWhy why = why_at(o, static_cast<int64_t>(cell));
     if (why.marker.reason != MarkerReason::kNone) {
-      markers.push_back({{"cell", cell}, {"text", marker_text(why.marker)}, {"file", file_of(why.marker.row)},
+      const auto [at, added] = text_index.try_emplace(marker_text(why.marker), texts.size());
+      if (added) texts.push_back(at->first);
+      markers.push_back({{"cell", cell}, {"text", at->second}, {"file", file_of(why.marker.row)},
                          {"line", why.marker.row.line}});
     } else if (why.object.file != Description::kNone) {
       objects.push_back({{"cell", cell}, {"file", file_of(why.object)}, {"line", why.object.line}});
@@ -156,8 +161,14 @@ Json why_of(const ViewInput& in) {
     curves.push_back({{"from", c.from}, {"to", c.to}, {"side", c.left ? "sinistra" : "destra"},
                       {"class", c.curve_class - '0'}, {"file", file_of(c.row)}, {"line", c.row.line}});
   }
-  return {{"limit", runs(o.limit)},           {"gradient", runs(o.gradient)}, {"adhesion", runs(o.adhesion)},
-          {"objects", std::move(objects)}, {"markers", std::move(markers)}, {"curves", std::move(curves)}};
+  return {{"files", {in.line_file, in.train_file}},
+          {"limit", runs(o.limit)},
+          {"gradient", runs(o.gradient)},
+          {"adhesion", runs(o.adhesion)},
+          {"objects", std::move(objects)},
+          {"markers", std::move(markers)},
+          {"marker_texts", std::move(texts)},
+          {"curves", std::move(curves)}};
 }
 
 }  // namespace

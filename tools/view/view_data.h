@@ -30,12 +30,14 @@
 //   stale       [{file, reason}]: compiled files that do not belong
 //   diagnostics the diagnostics array as given, or null without descriptions
 //   why         the description rows behind the cells, or null when the page
-//               is drawn from compiled files alone: {limit, gradient,
-//               adhesion: [{from, to, file, line}] runs of cells [from, to]
-//               set by one row; objects [{cell, file, line}]; markers [{cell,
-//               text, file|null, line}] for the objects the compiler placed,
-//               `text` saying what placed them; curves [{from, to, side
-//               "sinistra"|"destra", class, file, line}] in metres}
+//               is drawn from compiled files alone: {files: [line file, train
+//               file]; limit, gradient, adhesion: [{from, to, file, line}]
+//               runs of cells [from, to] set by one row; objects [{cell, file,
+//               line}]; markers [{cell, text, file|null, line}] for the
+//               objects the compiler placed, `text` indexing marker_texts
+//               (what placed them); curves [{from, to, side
+//               "sinistra"|"destra", class, file, line}] in metres}; every
+//               `file` indexes `files`
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -248,9 +248,10 @@ TEST(ViewData, WhyNamesTheRowsOfTheDescriptions) {
     return 0;
   };
   // The run holding `cell`, as "file:line".
-  const auto run_at = [](const Json& runs, int cell) {
+  const auto file_at = [&](const Json& item) { return why["files"][item["file"].get<size_t>()].get<std::string>(); };
+  const auto run_at = [&](const Json& runs, int cell) {
     for (const Json& r : runs)
-      if (r["from"] <= cell && cell <= r["to"]) return r["file"].get<std::string>() + ":" + r["line"].dump();
+      if (r["from"] <= cell && cell <= r["to"]) return file_at(r) + ":" + r["line"].dump();
     return std::string("none");
   };
   const int cell = 4000 / 50;
@@ -261,18 +262,19 @@ TEST(ViewData, WhyNamesTheRowsOfTheDescriptions) {
   const int slowdown_row = line_of(treno, "rallentamento,   8000");
   int walk_markers = 0;
   for (const Json& m : why["markers"]) {
-    if (m["text"].get<std::string>().rfind("segno del compilatore (180 km/h)", 0) != 0) continue;
+    const std::string text = why["marker_texts"][m["text"].get<size_t>()];
+    if (text.rfind("segno del compilatore (180 km/h)", 0) != 0) continue;
     ++walk_markers;
     EXPECT_EQ(m["line"], slowdown_row) << m;
   }
   EXPECT_EQ(walk_markers, 3);
   bool signal_found = false;
   for (const Json& o : why["objects"])
-    signal_found = signal_found || (o["line"] == line_of(treno, "segnale,    5400") && o["file"] == "Nord_1-.txt");
+    signal_found = signal_found || (o["line"] == line_of(treno, "segnale,    5400") && file_at(o) == "Nord_1-.txt");
   EXPECT_TRUE(signal_found);
 
   ASSERT_EQ(why["curves"].size(), 3U);
-  EXPECT_EQ(why["curves"][0], Json::parse(R"({"from":2000,"to":3500,"side":"destra","class":2,"file":"Nord_linea.txt","line":)" +
+  EXPECT_EQ(why["curves"][0], Json::parse(R"({"from":2000,"to":3500,"side":"destra","class":2,"file":0,"line":)" +
                                           std::to_string(line_of(linea, "curvad2")) + "}"));
 
   in.origins = nullptr;
