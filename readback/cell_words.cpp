@@ -71,7 +71,6 @@ std::string station_details(const Record& r) {
 }
 
 bool station_slot(int slot) { return slot >= 1 && slot <= kFirstSignSlot; }
-bool text_slot(int slot) { return slot >= 0 && slot <= kFirstSignSlot; }
 
 std::string station_words(int slot, const DecodedRecords* records) {
   if (!station_slot(slot)) return "fermata di stazione: record " + n(slot) + " fuori dai record delle stazioni.";
@@ -129,6 +128,8 @@ std::string progressive_words(const Record& r) {
 }
 
 }  // namespace
+
+bool text_slot(int slot) { return slot >= 0 && slot <= kFirstSignSlot; }
 
 std::optional<BoardSpeeds> board_speeds(int16_t packed) {
   if (packed < 0) return std::nullopt;

@@ -34,6 +34,9 @@ struct ObjectPlacement {
 };
 ObjectPlacement object_placement(const Cella& cell, int64_t index, const DecodedRecords* records);
 
+// Whether a direction sign's value can name the record of its text.
+bool text_slot(int slot);
+
 // What a scenario record holds. Stations fill the records from 1 upward and
 // sign texts from 80 downward; only a sign's cell in the track tells the two
 // apart for certain. Without the track, the sign texts are taken to be the

@@ -134,6 +134,10 @@ TEST(ScenarioCompile, FaultsAreReportedWithNumberPositionAndPlace) {
     EXPECT_EQ(r.status, 2) << c.what;
     EXPECT_NE(r.err.find("./" + c.expected), std::string::npos)
         << c.what << "\n" << r.err;
+    EXPECT_NE(r.err.find("\nnessun file compilato scritto: restano quelli di prima (--force li scrive come il "
+                         "costruttore)\n"),
+              std::string::npos)
+        << c.what << "\n" << r.err;
     EXPECT_EQ(read_file(n.linea_txt), c.linea) << c.what;
     EXPECT_EQ(read_file(n.treno_txt), c.treno) << c.what;
     EXPECT_EQ(read_file(n.dat), "earlier") << c.what;
@@ -240,6 +244,8 @@ TEST(ScenarioCompile, FatalOutcomesWriteNothing) {
     const auto r = scenario(dir.path(), {"compile", kNome, kTreno});
     EXPECT_EQ(r.status, 2) << c.what;
     EXPECT_NE(r.err.find(std::string(c.message) + "\n"), std::string::npos) << c.what << "\n" << r.err;
+    // No earlier files are kept either: the closing line says only that none was written.
+    EXPECT_TRUE(r.err.ends_with("\nnessun file compilato scritto\n")) << c.what << "\n" << r.err;
     EXPECT_FALSE(fs::exists(n.dat)) << c.what;
     EXPECT_FALSE(fs::exists(n.sim)) << c.what;
     EXPECT_FALSE(fs::exists(n.linea_dat)) << c.what;

@@ -134,6 +134,9 @@ TEST_F(InspectBuiltin, AtALineKilometreEveryPlaceItOccurs) {
                            "inizio rallentamento: 40 km/h"),
             std::string::npos)
       << start.out;
+  // The neighbours of a cell that holds an object are other cells' objects.
+  EXPECT_NE(start.out.find("  prima  1872   93550 m   92+050"), std::string::npos) << start.out;
+  EXPECT_NE(start.out.find("  dopo   1878   93850 m   92+350"), std::string::npos) << start.out;
 
   const struct {
     std::string at, at_m, line;

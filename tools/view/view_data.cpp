@@ -81,7 +81,7 @@ Json object_of(const RouteObject& object, const Cella& c, const DecodedRecords& 
       break;
     }
     case kDirectionSign:
-      if (c.valore1 >= 0 && c.valore1 <= kFirstSignSlot)
+      if (text_slot(c.valore1))
         o["label"] = to_utf8(records.record[static_cast<size_t>(c.valore1)].nome_punto);
       break;
     case kSlowdownWarning: o["label"] = "avviso " + std::to_string(c.valore1); break;

@@ -102,6 +102,24 @@ TEST(ViewData, ObjectsStationsAndStretches) {
   EXPECT_EQ(d["diagnostics"], nullptr);
 }
 
+// A sign whose value names no record of texts (a track from elsewhere) has
+// no label, rather than the words of some other record.
+TEST(ViewData, ASignOutsideTheTextRecordsHasNoLabel) {
+  SmallRoute r;
+  r.records.record[81].nome_punto = "ALTRO";
+  r.place(31, kDirectionSign, 81);
+  r.place(32, kDirectionSign, -1);
+  r.place(34, kDirectionSign, 3000);
+  const Json d = view_data(r.input());
+  int signs = 0;
+  for (const Json& o : d["objects"]) {
+    if (o["cell"] < 31 || o["cell"] > 34 || o["cell"] == 33) continue;
+    ++signs;
+    EXPECT_EQ(o["label"], "") << o;
+  }
+  EXPECT_EQ(signs, 3);
+}
+
 // The estimate needs two stations to run between; a station with no stop
 // object runs from its position.
 TEST(ViewData, EstimateNeedsTwoStations) {
