@@ -59,10 +59,12 @@ std::string slowdown_words(const std::string& what, const Cella& c) {
   return s;
 }
 
-// The station columns of a record, from its category on.
+// The station columns of a record, from its category on. A time of 0 is the
+// one a description gives when it gives none.
 std::string station_details(const Record& r) {
   std::string s = "categoria " + n(r.tipo_punto) + ", zona " + n(r.inizio_zona) + "–" + n(r.fine_zona) +
-                  " m, posizione " + n(r.posizione_punto) + " m, orario " + clock_text(r.orario);
+                  " m, posizione " + n(r.posizione_punto) + " m, " +
+                  (r.orario ? "orario " + clock_text(r.orario) : std::string("senza orario"));
   if (r.allungamento) s += ", zona allungata di 50 m";
   s += "; colonne dato_1 " + n(r.dato_1) + ", dato_2 " + n(r.dato_2) + ", dato_4 " + n(r.dato_4) + ", dato_5 " +
        n(r.dato_5) + ", dato_6 " + n(r.dato_6) + ", dato_7 " + n(r.dato_7) + ", dato_8 " + n(r.dato_8) +
@@ -258,7 +260,7 @@ std::string record_words(const DecodedRecords& records, int slot, RecordRole rol
 }
 
 std::optional<std::string> record_clock(const Record& r, RecordRole role) {
-  if (role == RecordRole::kStation) return clock_text(r.orario);
+  if (role == RecordRole::kStation) return r.orario ? std::optional(clock_text(r.orario)) : std::nullopt;
   if (role != RecordRole::kTrain) return std::nullopt;
   char buf[40];
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", r.dato_7, r.dato_8, r.dato_9);

@@ -49,7 +49,8 @@ std::array<RecordRole, kRecordCount> record_roles(const DecodedRecords& records,
 std::string record_words(const DecodedRecords& records, int slot, RecordRole role);
 
 // The clock a record holds as hh:mm:ss: a station's time, the train's
-// starting clock; nothing for the other roles.
+// starting clock; nothing for the other roles, nor for a station whose
+// description gives no time (0).
 std::optional<std::string> record_clock(const Record& record, RecordRole role);
 
 // One rank of a speed indicator cell, valore = left * 20 + right / 5: the left

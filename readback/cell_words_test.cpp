@@ -30,6 +30,13 @@ DecodedRecords records() {
   station.dato_1 = 1;
   station.dato_4 = 4;
   station.dato_10 = 10;
+  // A station whose description gives no time.
+  Record& untimed = d.record[4];
+  untimed.nome_punto = "V\xC8TTA";  // Windows-1252 È
+  untimed.tipo_punto = 2;
+  untimed.inizio_zona = 100;
+  untimed.fine_zona = 300;
+  untimed.posizione_punto = 200;
   d.record[80].nome_punto = "(PL km)(1+522)";
   return d;
 }
@@ -55,6 +62,10 @@ TEST(CellWords, EachObjectInWords) {
        "fermata della stazione CITTÀ <b>\"VECCHIA\" (record 3): categoria 2, zona 4500–5550 m, posizione "
        "5000 m, orario 23:50:07, zona allungata di 50 m; colonne dato_1 1, dato_2 0, dato_4 4, dato_5 0, "
        "dato_6 0, dato_7 0, dato_8 0, dato_9 0, dato_10 10 (il loro significato è del simulatore)."},
+      {"stop of a station without a time", cell(kStationStop, 4),
+       "fermata della stazione VÈTTA (record 4): categoria 2, zona 100–300 m, posizione 200 m, senza orario; "
+       "colonne dato_1 0, dato_2 0, dato_4 0, dato_5 0, dato_6 0, dato_7 0, dato_8 0, dato_9 0, dato_10 0 (il "
+       "loro significato è del simulatore)."},
       {"stop naming a sign's record", cell(kStationStop, 81),
        "fermata di stazione: record 81 fuori dai record delle stazioni."},
       {"direction sign", cell(kDirectionSign, 80), "cartello indicatore: «(PL km)(1+522)» (record 80)."},
@@ -206,6 +217,11 @@ TEST(RecordWords, EachRoleInWords) {
        "allungata di 50 m; colonne dato_1 1, dato_2 0, dato_4 4, dato_5 0, dato_6 0, dato_7 0, dato_8 0, dato_9 0, "
        "dato_10 10 (il loro significato è del simulatore).",
        "23:50:07"},
+      {4, RecordRole::kStation,
+       "stazione VÈTTA: categoria 2, zona 100–300 m, posizione 200 m, senza orario; colonne dato_1 0, dato_2 0, "
+       "dato_4 0, dato_5 0, dato_6 0, dato_7 0, dato_8 0, dato_9 0, dato_10 0 (il loro significato è del "
+       "simulatore).",
+       {}},
       {80, RecordRole::kSign, "testo di un cartello indicatore: «(PL km)(1+522)».", {}},
       {81, RecordRole::kProgressive,
        "progressiva chilometrica: da 1500 m il km di linea è la posizione più -1500 m (km 0+000 a 1500 m); "

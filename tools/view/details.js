@@ -1,6 +1,7 @@
 // What the page tells about one cell, for the hover card and the chosen cell:
 // where it is, its object in words (written by the program that made the
-// page) and its stretch values.
+// page), its stretch values and, when the page was drawn from the
+// descriptions, the rows that set them (rules/why.js).
 
 function lineKmWords(metre) {
   const line = lineMetre(route.kilometre, metre);
@@ -29,8 +30,16 @@ function cellRows(cell, metre) {
   if (c.approach[cell]) rows.push(["Preavviso", c.approach[cell] + " (il significato è del simulatore)"]);
   if (c.signal_time[cell]) rows.push(["Tempo del segnale", String(c.signal_time[cell])]);
   const station = stationZoneAt(route.stations, metre);
-  if (station) rows.push(["Zona di stazione", station.name + (station.time === null ? "" : " · orario " + station.time)]);
+  if (station) rows.push(["Zona di stazione", station.name + " · " + stationTimeText(station)]);
+  rows.push(...whyRows(route.why, cell));
+  const curve = curveRow(route.why, metre);
+  if (curve) rows.push(curve);
   return rows;
+}
+
+// A station's time as the description gives it, or that it gives none.
+function stationTimeText(station) {
+  return station.time === null ? "senza orario" : "orario " + station.time;
 }
 
 function fillDetails(list, cell, metre) {

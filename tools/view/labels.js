@@ -30,3 +30,22 @@ function showLabel(textElement, box, fontSize) {
   textElement.setAttribute("x", box.x0.toFixed(1));
   textElement.setAttribute("y", (box.y1 - fontSize * 0.25).toFixed(1));
 }
+
+// Draws the counts of hidden labels ("+3", countHidden in
+// rules/label_placer.js) in their boxes; zooming in makes room for them.
+// Returns how many found no room even for a count.
+function drawCounts(layer, hidden, fontSize) {
+  for (const count of hidden.counts) {
+    const text = svgElement("text", { class: "label-count", "font-size": fontSize }, layer);
+    text.textContent = "+" + count.count;
+    showLabel(text, count.box, fontSize);
+  }
+  return hidden.rest;
+}
+
+// Tells beside a view's title how many labels found no room even for a count.
+function showUncounted(id, rest) {
+  const note = document.getElementById(id);
+  note.textContent = rest ? "· " + rest + (rest === 1 ? " etichetta" : " etichette") + " senza posto: ingrandire per vederle" : "";
+  note.setAttribute("data-count", rest);
+}

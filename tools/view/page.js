@@ -62,6 +62,7 @@ function makeViews() {
   planFrame.style.display = plan ? "" : "none";
   note.textContent = plan ? "" : route.no_plan;
   note.hidden = Boolean(plan);
+  if (!plan) showUncounted("plan-hidden", 0);
   planView = plan ? new PlanView(planFrame, {
     onView: (from, to) => profileView.setWindow(from, to),
     onHover: hoverAt,
@@ -76,6 +77,9 @@ document.getElementById("fit").addEventListener("click", () => {
   if (planView) planView.fitAll();
 });
 
+// The severities in the page's words.
+const SEVERITY_WORDS = { error: "errore", warning: "avviso", note: "nota" };
+
 function showDiagnostics(list) {
   const diagnostics = document.getElementById("diagnostics");
   diagnostics.replaceChildren();
@@ -89,7 +93,7 @@ function showDiagnostics(list) {
     const where = d.file + (d.line ? ":" + d.line + (d.column ? ":" + d.column : "") : "");
     const button = htmlElement("button", "", undefined, item);
     button.type = "button";
-    htmlElement("span", "severity", d.severity, button);
+    htmlElement("span", "severity", SEVERITY_WORDS[d.severity] || d.severity, button);
     htmlElement("span", "where", where + (d.code === null || d.code === undefined ? "" : " · " + d.code), button);
     htmlElement("span", "message", d.message, button);
     const metre = typeof d.position === "number" ? d.position : typeof d.cell === "number" ? Math.max(0, cellMetre(d.cell)) : null;
@@ -122,7 +126,7 @@ function listStations() {
     button.type = "button";
     htmlElement("span", "name", s.name, button);
     const line = lineMetre(route.kilometre, s.position);
-    const where = [line === null ? null : "km " + lineKmText(line), s.time === null ? null : "orario " + s.time];
+    const where = [line === null ? null : "km " + lineKmText(line), stationTimeText(s)];
     htmlElement("span", "where", where.filter((w) => w !== null).join(" · "), button);
     const e = estimateBySlot.get(s.slot);
     if (e) {

@@ -1,6 +1,8 @@
 // The plan view: the line in its true proportions, north up, fitted to the
 // frame whatever its heading; wheel to zoom, drag to pan. Markers and labels
-// keep their size at every zoom and are laid out again after each change.
+// keep their size at every zoom and are laid out again after each change;
+// the labels without room are counted where they stand ("+3"). Slowdowns
+// are drawn along the line from their warning board to their end.
 
 const PLAN_MARGIN = 24;
 const PLAN_LABEL_SIZE = 11;
@@ -12,12 +14,14 @@ const PLAN_KINDS = {
   sign: { priority: 2, shape: "rect", size: 6 },
   warning: { priority: 4, shape: "triangle", size: 9 },
   signal: { priority: 1, shape: "circle", size: 7 },
+  curve: { priority: 5, shape: "ring", size: 6 },
 };
+const PLAN_ORDER = ["curve", "station", "boards", "sign", "warning", "signal"];
 
 function markerShape(kind, parent) {
   const { shape, size } = PLAN_KINDS[kind];
   const h = size / 2;
-  if (shape === "circle") return svgElement("circle", { r: h }, parent);
+  if (shape === "circle" || shape === "ring") return svgElement("circle", { r: h }, parent);
   if (shape === "rect") return svgElement("rect", { x: -h, y: -h, width: size, height: size }, parent);
   if (shape === "diamond") return svgElement("path", { d: `M0,${-h} L${h},0 L0,${h} L${-h},0 Z` }, parent);
   return svgElement("path", { d: `M0,${-h} L${h},${h} L${-h},${h} Z` }, parent);
@@ -43,13 +47,19 @@ class PlanView {
     }
     this.track = svgElement("path", { class: "track", d }, this.trackGroup);
     this.stretch = svgElement("path", { class: "stretch" }, this.trackGroup);
+    for (const s of route.slowdowns) {
+      const [from, to] = slowdownExtent(s);
+      svgElement("path", { class: "slowdown-extent", d: this.pathBetween(from, to), "data-from": from, "data-to": to }, this.trackGroup);
+    }
     this.tickLayer = svgElement("g", { class: "ticks" }, svg);
     this.markerLayer = svgElement("g", { class: "markers" }, svg);
     this.labelLayer = svgElement("g", { class: "labels" }, svg);
+    this.countLayer = svgElement("g", { class: "label-counts" }, svg);
     this.pin = svgElement("circle", { class: "pin", r: 7, display: "none" }, svg);
     this.hoverDot = svgElement("circle", { class: "hover-dot", r: 5, display: "none" }, svg);
     this.items = this.makeItems();
     this.pinned = null;
+    this.hovered = null;
 
     this.bindEvents();
   }
@@ -68,9 +78,9 @@ class PlanView {
     for (const o of route.objects) {
       if (o.kind in PLAN_KINDS) add(o.kind, o.at, o.cell, o.label);
     }
-    // Drawing order: stations first, signals last, so that no signal hides.
-    const order = ["station", "boards", "sign", "warning", "signal"];
-    for (const kind of order) {
+    for (const c of curveMarks(route.why)) add("curve", c.metre, cellAt(route, c.metre), c.text);
+    // Drawing order: curves and stations first, signals last, so that no signal hides.
+    for (const kind of PLAN_ORDER) {
       for (const item of items) if (item.kind === kind) this.markerLayer.appendChild(item.marker);
     }
     items.sort((a, b) => a.priority - b.priority || a.metre - b.metre);
@@ -132,6 +142,17 @@ class PlanView {
     this.render();
   }
 
+  // The path along the line from one route metre to another, in the track
+  // group's units.
+  pathBetween(from, to) {
+    const points = [planPoint(plan, from)];
+    for (let i = Math.ceil(from / plan.step); i < plan.count && planMetre(plan, i) < to; i++) {
+      if (planMetre(plan, i) > from) points.push([plan.xs[i], plan.ys[i]]);
+    }
+    points.push(planPoint(plan, to));
+    return points.map(([x, y], i) => (i ? "L" : "M") + (x - this.origin[0]).toFixed(1) + " " + (y - this.origin[1]).toFixed(1)).join("");
+  }
+
   showStretch(range) {
     if (!range) {
       this.stretch.removeAttribute("d");
@@ -181,6 +202,7 @@ class PlanView {
       last = [sx, sy];
     }
     const shown = [];
+    this.countLayer.replaceChildren();
     for (const item of this.items) {
       const [sx, sy] = this.toScreen(item.x, item.y);
       const inside = sx >= 0 && sy >= 0 && sx <= w && sy <= h;
@@ -197,12 +219,18 @@ class PlanView {
       placer.reserve({ x0: sx - r, y0: sy - r, x1: sx + r, y1: sy + r });
       shown.push(item);
     }
+    const hidden = [], placed = [];
     for (const item of shown) {
       const box = placer.place(item.sx, item.sy, textWidth(item.text, PLAN_LABEL_SIZE), PLAN_LABEL_SIZE + 2, frame);
       if (box || item.label) showLabel(this.labelOf(item), box, PLAN_LABEL_SIZE);
+      if (box) placed.push({ x: item.sx, y: item.sy, box });
+      else hidden.push({ x: item.sx, y: item.sy });
     }
+    const counts = countHidden(placer, hidden, 16, PLAN_LABEL_SIZE + 2, frame, (t) => textWidth(t, PLAN_LABEL_SIZE), placed);
+    showUncounted("plan-hidden", drawCounts(this.countLayer, counts, PLAN_LABEL_SIZE));
     this.renderTicks(placer, frame);
     this.placeDot(this.pin, this.pinned);
+    this.placeDot(this.hoverDot, this.hovered);
   }
 
   // Puts a circle on the route metre, or hides it for null.
@@ -242,6 +270,7 @@ class PlanView {
   }
 
   showHover(metre) {
+    this.hovered = metre;
     this.placeDot(this.hoverDot, metre);
   }
 

@@ -8,7 +8,7 @@
 const PROFILE_LEFT = 64, PROFILE_RIGHT = 16;
 const PROFILE_PANELS = [
   { id: "gradient", title: "Pendenza (‰)", height: 80 },
-  { id: "speed", title: "Velocità (km/h): limite del treno, cartelli di rango A ◆ B ▲ C ■ (pieni a sinistra, vuoti a destra), rallentamenti", height: 150 },
+  { id: "speed", title: "Velocità (km/h): limite del treno, cartelli di rango A ◆ B ▲ C ■ (pieni a sinistra, vuoti a destra), rallentamenti (dall'avviso alla fine)", height: 150 },
   { id: "objects", title: "Segnali ●, cartelli indicatori ▬, avvisi di rallentamento ▲, punti di abbattimento |", height: 70 },
   { id: "bands", title: "Tratti di montagna, zone di stazione", height: 64 },
 ];
@@ -85,8 +85,10 @@ class ProfileView {
     this.drawAxis(svg, body);
     this.drawGradient(body);
     this.drawSpeed(body);
+    this.uncounted = 0;
     this.drawObjects(body);
     this.drawBands(body);
+    showUncounted("profile-hidden", this.uncounted);
     this.drawOverlay();
   }
 
@@ -143,9 +145,13 @@ class ProfileView {
     const y = this.valueAxis(body, p, 0, this.speedLimit, niceStep(this.speedLimit, 5));
     this.stepLine(body, route.cells.speed, y, "speed");
     for (const s of route.slowdowns) {
-      if (s.to < this.from || s.from > this.to) continue;
+      const [from, to] = slowdownExtent(s);
+      if (to < this.from || from > this.to) continue;
       const x0 = this.x(s.from), x1 = Math.max(this.x(s.to), x0 + 2);
       svgElement("line", { class: "slowdown", x1: x0, x2: x1, y1: y(s.speed), y2: y(s.speed), "data-metre": s.from }, body);
+      // Where the driver is held to it: from its warning board to its end.
+      const e0 = this.x(from);
+      svgElement("rect", { class: "slowdown-extent", x: e0, y: p.top + 2, width: Math.max(this.x(to) - e0, 2), height: 6, "data-from": from, "data-to": to }, body);
     }
     const samples = estimateSamples(route.estimate, this.from, this.to, Math.ceil(this.plotWidth));
     if (samples.length) {
@@ -209,11 +215,16 @@ class ProfileView {
         if (o.label) labels.push([o, x, y]);
       }
     }
+    const hidden = [], placed = [];
     for (const [o, x, y] of labels) {
       const text = svgElement("text", { class: "label " + o.kind, "font-size": 10 }, body);
       text.textContent = o.label;
-      showLabel(text, placer.place(x, y, textWidth(o.label, 10), 12, bounds), 10);
+      const box = placer.place(x, y, textWidth(o.label, 10), 12, bounds);
+      showLabel(text, box, 10);
+      if (box) placed.push({ x, y, box });
+      else hidden.push({ x, y });
     }
+    this.uncounted += drawCounts(body, countHidden(placer, hidden, 12, 12, bounds, (t) => textWidth(t, 10), placed), 10);
   }
 
   drawBands(body) {
@@ -230,6 +241,7 @@ class ProfileView {
       const x0 = this.x(s.zone[0]);
       svgElement("rect", { class: "zone", x: x0, y: p.top + 20, width: Math.max(this.x(s.zone[1]) - x0, 1.5), height: 12, "data-cell": s.stop_cell === null ? cellAt(route, s.position) : s.stop_cell, "data-metre": s.position }, body);
     }
+    const hidden = [], placed = [];
     for (const s of route.stations) {
       if (s.position < this.from || s.position > this.to) continue;
       const x = this.x(s.position);
@@ -245,9 +257,15 @@ class ProfileView {
         }
         if (box) break;
       }
-      if (box) placer.reserve(box);
+      if (box) {
+        placer.reserve(box);
+        placed.push({ x, y: p.top + 36, box });
+      } else {
+        hidden.push({ x, y: p.top + 36 });
+      }
       showLabel(text, box, 10);
     }
+    this.uncounted += drawCounts(body, countHidden(placer, hidden, 12, 13, bounds, (t) => textWidth(t, 10), placed), 10);
   }
 
   drawAxis(svg, body) {
@@ -302,10 +320,12 @@ class ProfileView {
         const delta = (e.shiftKey ? e.deltaY : e.deltaX) * (span / this.plotWidth);
         this.setWindow(this.from + delta, this.to + delta);
       } else {
+        // The span the window will take, held to its limits first, so that
+        // the metre under the cursor stays under it.
         const at = this.metreAt(localX(e));
-        const factor = Math.exp(e.deltaY * 0.0015);
-        const from = at - (at - this.from) * factor;
-        this.setWindow(from, from + span * factor);
+        const next = Math.min(Math.max(span * Math.exp(e.deltaY * 0.0015), 200), Math.max(route.route_length, 50));
+        const from = at - (at - this.from) * (next / span);
+        this.setWindow(from, from + next);
       }
       this.events.onView(this.from, this.to);
     }, { passive: false });

@@ -5,10 +5,14 @@ drag, hover, typing, clicks); what the page shows is read back from its
 document. One group of tests per page:
 
   builtin   the built-in route: loading, stations and signals, labels at two
-            zoom levels, linked views, hover, search, diagnostics, the
-            running-time estimate
+            zoom levels and the count of those without room, linked views,
+            hover and the rows behind a point, the wheel zoom and the hover
+            ring after each gesture, search, diagnostics, the running-time
+            estimate, the page's words all Italian
   fixtures  a small route heading north: it fills the plan's frame; with one
-            time too early, the estimate marks it
+            time too early, the estimate marks it; with an accented station
+            without a time, the rows behind its points, curves and the
+            slowdown's extent
   markup    names holding markup and quotes show as text and run nothing
   large     the generated 1000 km route: page size, first drawing, hover
 
@@ -89,6 +93,47 @@ def clock(seconds):
 
 def cells_holding(truth, code):
     return sorted(cell for cell, row in truth["cells"].items() if object_code(row) == code)
+
+
+def description_rows(path):
+    """(line number, fields) of each line of a description, read as written (Windows-1252)."""
+    text = path.read_bytes().decode("cp1252")
+    return [(number, [f.strip() for f in line.split(",")]) for number, line in enumerate(text.splitlines(), 1)]
+
+
+def row_line(path, keyword, *values):
+    """The line of the one row of `keyword` whose first values are `values`."""
+    found = [number for number, fields in description_rows(path)
+             if fields[0] == keyword and fields[1:1 + len(values)] == [str(v) for v in values]]
+    assert len(found) == 1, (path, keyword, values, found)
+    return found[0]
+
+
+def covering_line(path, keyword, metre):
+    """The line of the row of `keyword` that starts the stretch holding `metre`
+    (the last one at or before it), or None unless there are 100 m to spare
+    either side, so that the cell the metre falls in cannot be in doubt."""
+    starts = sorted((int(fields[1]), number) for number, fields in description_rows(path) if fields[0] == keyword)
+    before = [(start, number) for start, number in starts if start <= metre]
+    after = [start for start, _ in starts if start > metre]
+    if not before or before[-1][0] > metre - 100 or (after and after[0] <= metre + 100):
+        return None
+    return before[-1][1]
+
+
+# Words of English that the page's own texts must not hold: its severities,
+# the data's kinds and the words a script leaks when it shows a value it
+# should not ("undefined", "NaN").
+ENGLISH_WORDS = {
+    "error", "errors", "warning", "warnings", "info", "none", "null", "undefined", "nan",
+    "infinity", "true", "false", "object", "objects", "station", "stations", "signal", "signals", "sign", "signs",
+    "board", "boards", "stop", "cell", "cells", "speed", "gradient", "adhesion", "curve", "curves", "left",
+    "right", "slowdown", "slowdowns", "start", "end", "mountain", "approach", "reduction", "unknown", "search",
+    "results", "result", "loading", "page", "route", "line", "row", "rows", "time", "times", "the",
+    "of", "and", "with", "without", "from", "to", "at", "by", "is", "not", "why", "placed", "kind", "label",
+    "marker", "markers", "hidden", "more", "plan", "profile", "estimate", "estimated", "arrival", "departure",
+    "passing", "margin", "late", "whole", "fit", "chosen", "selection", "diagnostics", "stale", "live",
+}
 
 
 class PageTest(unittest.TestCase):
@@ -197,6 +242,48 @@ class PageTest(unittest.TestCase):
     def hover_card(self):
         card = self.element("#hover-card")
         return card.text if card.is_displayed() else ""
+
+    def centre(self, element):
+        r = self.js("return arguments[0].getBoundingClientRect().toJSON()", element)
+        return (r["left"] + r["right"]) / 2, (r["top"] + r["bottom"]) / 2
+
+    def set_window(self, width, height):
+        """Resizes the window and waits for the page to draw again."""
+        self.driver.set_window_size(width, height)
+        time.sleep(0.5)
+
+    def assert_hover_ring_on_track(self, what):
+        """The plan's hover ring stands on the track's line, where the pin is."""
+        ring = self.element("#plan .hover-dot")
+        self.assertTrue(ring.is_displayed(), what)
+        ring_at, pin_at = self.centre(ring), self.centre(self.element("#plan .pin"))
+        self.assertLessEqual(abs(ring_at[0] - pin_at[0]) + abs(ring_at[1] - pin_at[1]), 1.5, f"{what}: ring off the pin")
+        # Its distance to the track's line, from points along the path as drawn.
+        distance = self.js("""
+            const track = document.querySelector('#plan .track'), m = track.getScreenCTM();
+            const [x, y] = [arguments[0], arguments[1]], length = track.getTotalLength();
+            let best = Infinity, last = null;
+            for (let i = 0; i <= 2000; i++) {
+              const p = track.getPointAtLength(length * i / 2000).matrixTransform(m);
+              if (last) {
+                const dx = p.x - last.x, dy = p.y - last.y, span = dx * dx + dy * dy;
+                const t = span ? Math.max(0, Math.min(1, ((x - last.x) * dx + (y - last.y) * dy) / span)) : 0;
+                best = Math.min(best, Math.hypot(last.x + t * dx - x, last.y + t * dy - y));
+              }
+              last = p;
+            }
+            return best;""", *ring_at)
+        self.assertLess(distance, 2.5, f"{what}: ring {distance:.1f} px off the track")
+
+    def page_words(self):
+        """Every word the page shows or tells on hovering: its text, its SVG
+        texts and their titles, placeholders and labels."""
+        return self.js("""
+            const texts = [document.body.innerText, document.title];
+            for (const e of document.querySelectorAll('svg text, svg title')) texts.push(e.textContent);
+            for (const e of document.querySelectorAll('[title], [placeholder], [aria-label]'))
+              texts.push(e.getAttribute('title') || '', e.getAttribute('placeholder') || '', e.getAttribute('aria-label') || '');
+            return texts.join(' ');""")
 
 
 class BuiltinRoute(PageTest):
@@ -374,7 +461,8 @@ class BuiltinRoute(PageTest):
         for s in untimed:
             text = texts[s["name"]]
             self.assertIn(f"stima: transito {clock(s['arrival'])}", text)
-            self.assertNotIn("orario", text)
+            self.assertIn("senza orario", text)
+            self.assertNotIn("orario 0", text)
             self.assertNotIn("margine", text)
             if clock(s["arrival"]) != "00:00:00":
                 self.assertNotIn("00:00:00", text)
@@ -386,6 +474,147 @@ class BuiltinRoute(PageTest):
         top = self.frame("#profile")["y0"]
         self.move_to(profile, profile.rect["width"] / 2, panel["y0"] - top + 20)
         self.assertRegex(self.hover_card(), r"Velocità stimata\n\d+ km/h \(stima")
+
+    def test_crowded_labels_are_counted_and_appear_on_zoom(self):
+        self.set_window(1600, 1000)
+        try:
+            self.open(self.page)
+            warning = next(cell for cell in cells_holding(self.truth, 4) if self.truth["cells"][cell]["values"][0] == 40)
+            marker = self.element(f'#plan .marker.warning[data-cell="{warning}"]')
+            at = self.centre(marker)
+            self.assertNotIn("avviso 40", [b["text"] for b in self.visible_boxes("#plan text.label")],
+                             "the case this test is about: no room for the label on the whole route")
+            for where, labelled in (("#plan", "#plan .markers > *"), ("#profile", "#profile text.label")):
+                counted = sum(int(b["text"][1:]) for b in self.visible_boxes(f"{where} text.label-count"))
+                uncounted = int(self.element(f"{where}-hidden").get_attribute("data-count"))
+                shown = len(self.visible_boxes(f"{where} text.label"))
+                # Every labelled marker has its label shown or counted: beside it or, without room, by the title.
+                labels = self.js("return document.querySelectorAll(arguments[0]).length", labelled)
+                self.assertEqual(labels - shown, counted + uncounted, where)
+                self.assertGreater(counted, 0, where)
+                self.assert_no_overlap(self.visible_boxes(f"{where} text"), where)
+            # The hidden label is counted close by: beside its marker, or beside the label of a point near it.
+            near = [b for b in self.visible_boxes("#plan text.label-count")
+                    if abs((b["x0"] + b["x1"]) / 2 - at[0]) < 150 and abs((b["y0"] + b["y1"]) / 2 - at[1]) < 25]
+            self.assertTrue(near, "no count near the warning board")
+            plan = self.element("#plan")
+            frame = self.frame("#plan")
+            for _ in range(10):
+                self.wheel(plan, -300, times=1, x=at[0] - frame["x0"], y=at[1] - frame["y0"])
+                if "avviso 40" in [b["text"] for b in self.visible_boxes("#plan text.label")]:
+                    break
+            self.assertIn("avviso 40", [b["text"] for b in self.visible_boxes("#plan text.label")])
+            self.assert_screenshot_not_blank("builtin-counts")
+        finally:
+            self.set_window(*WINDOW)
+
+    def metre_at_profile_x(self, x):
+        """The route metre at a window x of the profile, from its axis' ticks."""
+        ticks = [(b["x0"] + b["x1"]) / 2 for b in self.visible_boxes("#profile .axis-tick.start-km text")]
+        metres = [float(b["text"]) * 1000 for b in self.visible_boxes("#profile .axis-tick.start-km text")]
+        self.assertGreaterEqual(len(ticks), 2)
+        return metres[0] + (x - ticks[0]) * (metres[-1] - metres[0]) / (ticks[-1] - ticks[0])
+
+    def profile_x_of(self, metre):
+        ticks = [(b["x0"] + b["x1"]) / 2 for b in self.visible_boxes("#profile .axis-tick.start-km text")]
+        metres = [float(b["text"]) * 1000 for b in self.visible_boxes("#profile .axis-tick.start-km text")]
+        return ticks[0] + (metre - metres[0]) * (ticks[-1] - ticks[0]) / (metres[-1] - metres[0])
+
+    def test_the_wheel_keeps_the_point_under_the_cursor(self):
+        # The plan: the point of the line's drawing under the cursor, from the track's transform.
+        plan = self.element("#plan")
+        frame = self.frame("#plan")
+        cursor = (frame["x0"] + 0.4 * (frame["x1"] - frame["x0"]), frame["y0"] + 0.55 * (frame["y1"] - frame["y0"]))
+        cursor = (int(cursor[0]), int(cursor[1]))
+        track = self.element("#plan .track")
+        to_window = "const m = arguments[0].getScreenCTM(); return [m.a, m.d, m.e, m.f];"
+        for delta in (-120, -120, -300, -300, 120, 300, -600):
+            a, d, e, f = self.js(to_window, track)
+            point = ((cursor[0] - e) / a, (cursor[1] - f) / d)
+            self.wheel(plan, delta, times=1, x=cursor[0] - frame["x0"], y=cursor[1] - frame["y0"])
+            a, d, e, f = self.js(to_window, track)
+            moved = (point[0] * a + e - cursor[0], point[1] * d + f - cursor[1])
+            self.assertLessEqual(max(abs(moved[0]), abs(moved[1])), 3, f"plan, wheel {delta}: moved {moved}")
+        # The profile, down to its narrowest stretch (200 m) and out again.
+        self.element("#fit").click()
+        profile = self.element("#profile")
+        box = self.frame("#profile")
+        x = int(box["x0"] + 0.3 * (box["x1"] - box["x0"]))
+        for delta in (-600,) * 8 + (300, 600):
+            metre = self.metre_at_profile_x(x)
+            self.wheel(profile, delta, times=1, x=x - box["x0"], y=200)
+            self.assertLessEqual(abs(self.profile_x_of(metre) - x), 3, f"profile, wheel {delta} at {metre:.0f} m")
+
+    def test_the_hover_ring_follows_the_track_after_each_gesture(self):
+        profile = self.element("#profile")
+        box = self.frame("#profile")
+        self.move_to(profile, 0.4 * (box["x1"] - box["x0"]), 200)
+        ActionChains(self.driver).click().perform()
+        time.sleep(0.2)
+        self.assert_hover_ring_on_track("chosen")
+        # A stretch chosen by dragging from the same point: the plan fits it.
+        ActionChains(self.driver).click_and_hold().move_by_offset(120, 0).release().perform()
+        time.sleep(0.3)
+        self.assert_hover_ring_on_track("after a drag on the profile")
+        self.set_window(WINDOW[0] - 300, WINDOW[1])
+        try:
+            self.assert_hover_ring_on_track("after a resize")
+        finally:
+            self.set_window(*WINDOW)
+        self.assert_hover_ring_on_track("after a resize back")
+        plan = self.element("#plan")
+        frame = self.frame("#plan")
+        ring = self.centre(self.element("#plan .hover-dot"))
+        self.wheel(plan, -300, times=2, x=ring[0] - frame["x0"], y=ring[1] - frame["y0"])
+        self.assert_hover_ring_on_track("after the wheel on the plan")
+
+    def test_the_rows_behind_a_signal_are_named(self):
+        train = Path(ARGS.testdata) / "builtin" / "Montebrisca_Lurna_7395-.txt"
+        line = Path(ARGS.testdata) / "builtin" / "Montebrisca_Lurna_linea.txt"
+        chosen = None
+        for number, fields in description_rows(train):
+            if fields[0] != "segnale":
+                continue
+            metre = int(fields[1])
+            rows = (covering_line(train, "velocita", metre), covering_line(line, "pendenza", metre),
+                    covering_line(train, "aderenza", metre))
+            if None not in rows and metre > 20000:
+                chosen = (metre, number, rows)
+                break
+        self.assertIsNotNone(chosen)
+        metre, signal_row, (limit_row, gradient_row, adhesion_row) = chosen
+        signal = next(c for c in cells_holding(self.truth, 1) if abs((c - 1) * 50 - metre) <= 25)
+        ActionChains(self.driver).move_to_element(self.element(f'#plan .marker.signal[data-cell="{signal}"]')).perform()
+        card = self.hover_card()
+        self.assertIn(f"Riga del limite\n{train.name}:{limit_row}\n", card)
+        self.assertIn(f"Riga della pendenza\n{line.name}:{gradient_row}\n", card)
+        self.assertIn(f"Riga dell'aderenza\n{train.name}:{adhesion_row}\n", card)
+        self.assertIn(f"Riga dell'oggetto\n{train.name}:{signal_row}", card)
+
+    def test_the_page_speaks_italian(self):
+        work = Path(ARGS.work)
+        diagnostics = [
+            {"severity": severity, "file": "Montebrisca_Lurna_linea.txt", "line": 3, "column": 1, "code": None,
+             "position": 1000 * (i + 1), "cell": None, "message": "prova"}
+            for i, severity in enumerate(("error", "warning", "note"))]
+        (work / "severities.json").write_text(json.dumps(diagnostics), encoding="utf-8")
+        page = work / "severities.html"
+        run(ARGS.with_diagnostics, "Montebrisca_Lurna", "7395", work, work / "severities.json", page)
+        self.open(page)
+        severities = [e.text for e in self.driver.find_elements(By.CSS_SELECTOR, "#diagnostics .severity")]
+        self.assertEqual(severities, ["errore", "avviso", "nota"])
+        # Every part of the page shown at once: a chosen cell, the hover card, a search without result.
+        self.driver.find_elements(By.CSS_SELECTOR, "#diagnostics button")[0].click()
+        time.sleep(0.3)
+        ActionChains(self.driver).move_to_element(self.element("#plan .pin")).perform()
+        self.assertIn("Cella", self.hover_card())
+        box = self.element("#search-box")
+        box.send_keys("zzz")
+        time.sleep(0.2)
+        words = self.page_words()
+        self.assertIn("nessun risultato", words)
+        english = sorted({w for w in re.findall(r"[A-Za-z]+", words) if w.lower() in ENGLISH_WORDS})
+        self.assertEqual(english, [], "English words on the page")
 
     def test_clicking_a_diagnostic_lands_at_its_position(self):
         work = Path(ARGS.work)
@@ -458,6 +687,132 @@ class NorthFixture(PageTest):
         self.assertEqual(len(late["BORGO NORD"]), 1)
         self.assertRegex(late["PASSO NORD"][0], r"^stima: arrivo 08:\d\d:\d\d · margine \+")
         self.assertEqual(len(late["PASSO NORD"]), 1)
+
+    def vetta(self):
+        page, truth = compile_and_view("Vetta", "3", Path(ARGS.testdata) / "view", Path(ARGS.work) / "vetta")
+        view = Path(ARGS.testdata) / "view"
+        return page, truth, view / "Vetta_linea.txt", view / "Vetta_3-.txt"
+
+    def test_an_accented_station_without_a_time(self):
+        page, truth, _, _ = self.vetta()
+        self.open(page)
+        self.assert_clean_console()
+        # Found whatever the accents and case of the query.
+        for query in ("VETTA", "vetta", "Vètta"):
+            self.assertEqual(self.search(query, enter=False), ["VÈTTA · stazione a 6\u2009000 m"], query)
+        self.element("#search-box").send_keys(Keys.ENTER)
+        time.sleep(0.3)
+        chosen = self.element("#selection-details").text
+        self.assertIn("fermata della stazione VÈTTA", chosen)
+        self.assertIn("senza orario", chosen)
+        self.assertNotIn("00:00:00", chosen)
+        listed = dict(self.js("""return [...document.querySelectorAll('#stations li button')].map(b =>
+            [b.querySelector('.name').textContent, b.querySelector('.where').textContent]);"""))
+        self.assertIn("senza orario", listed["VÈTTA"])
+        self.assertIn("orario 08:00:00", listed["BORGO NORD"])
+        station = self.element('#plan .marker.station[data-metre="6000"]')
+        ActionChains(self.driver).move_to_element(station).perform()
+        card = self.hover_card()
+        self.assertIn("VÈTTA · senza orario", card)
+        self.assertNotIn("00:00:00", card)
+        # `scenario inspect` reads the same record without a time.
+        record = next(r for r in truth["records"].values() if r["fields"]["text"] == "VÈTTA")
+        self.assertIsNone(record["clock"])
+        self.assertIn("senza orario", record["words"])
+
+    def test_the_rows_behind_a_point_are_named(self):
+        page, truth, line, train = self.vetta()
+        self.open(page)
+        signal = self.element('#plan .marker.signal[data-metre="2800"]')
+        ActionChains(self.driver).move_to_element(signal).perform()
+        expected = [
+            ("Riga del limite", f"{train.name}:{row_line(train, 'velocita', 1500)}"),
+            ("Riga della pendenza", f"{line.name}:{row_line(line, 'pendenza', 0)}"),
+            ("Riga dell'aderenza", f"{train.name}:{row_line(train, 'aderenza', 0)}"),
+            ("Riga dell'oggetto", f"{train.name}:{row_line(train, 'segnale', 2800)}"),
+            ("Curva", f"curva 2 dx · 2000–3500 m · riga {line.name}:{row_line(line, 'curvad2', 2000)}"),
+        ]
+        card = self.hover_card()
+        for label, text in expected:
+            self.assertIn(f"{label}\n{text}", card)
+        # The chosen cell tells the same.
+        self.search("cella 57")
+        chosen = self.element("#selection-details").text
+        for label, text in expected:
+            self.assertIn(f"{label}\n{text}", chosen)
+        # A marker the compiler placed ahead of the slowdown says so, with the slowdown's row.
+        marker = next(c for c in cells_holding(truth, 12))
+        self.element("#fit").click()
+        time.sleep(0.2)
+        profile = self.element("#profile")
+        top = self.frame("#profile")["y0"]
+        ticks = self.visible_boxes("#profile .axis-tick.start-km text")
+        x0, x1 = (ticks[0]["x0"] + ticks[0]["x1"]) / 2, (ticks[-1]["x0"] + ticks[-1]["x1"]) / 2
+        m0, m1 = float(ticks[0]["text"]) * 1000, float(ticks[-1]["text"]) * 1000
+        x = x0 + ((marker - 1) * 50 - m0) * (x1 - x0) / (m1 - m0) - self.frame("#profile")["x0"]
+        self.move_to(profile, x, self.visible_boxes("#profile rect.panel")[2]["y0"] - top + 20)
+        card = self.hover_card()
+        self.assertIn(f"Cella\n{marker} ", card)
+        self.assertRegex(card, "Oggetto posto dal compilatore\nsegno del compilatore .*rallentamento a 8000 m · riga "
+                         + re.escape(f"{train.name}:{row_line(train, 'rallentamento', 8000)}"))
+
+        # Drawn from the compiled files alone, without their descriptions, the page tells no rows.
+        alone = Path(ARGS.work) / "vetta-compiled"
+        alone.mkdir(exist_ok=True)
+        for name in ("Vetta_3.dat", "Vetta_3.sim", "Vetta_linea.dat"):
+            shutil.copy(Path(ARGS.work) / "vetta" / name, alone / name)
+        compiled = alone / "compiled.html"
+        run(ARGS.scenario, "view", "Vetta", "3", "--dir", alone, "-o", compiled)
+        self.open(compiled)
+        self.assert_clean_console()
+        ActionChains(self.driver).move_to_element(self.element('#plan .marker.signal[data-metre="2800"]')).perform()
+        card = self.hover_card()
+        self.assertIn("Cella\n57 ", card)
+        self.assertNotIn("Riga", card)
+        self.assertNotIn("Curva", card)
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#plan .marker.curve"), [])
+
+    def test_curves_and_slowdowns_are_drawn_whole(self):
+        page, _, line, train = self.vetta()
+        self.open(page)
+        self.assert_clean_console()
+        side = {"d": "dx", "s": "sx"}
+        curves = [(int(f[1]), int(f[1]) + int(f[2]), f"curva {f[0][-1]} {side[f[0][-2]]}")
+                  for _, f in description_rows(line) if re.fullmatch(r"curva[ds]\d", f[0])]
+        self.assertEqual(len(curves), 3)
+        marks = sorted([(start, text) for start, _, text in curves] + [(end, "fine " + text) for _, end, text in curves])
+        drawn = self.js("""return [...document.querySelectorAll('#plan .marker.curve')]
+            .map(m => Number(m.getAttribute('data-metre')));""")
+        self.assertEqual(sorted(drawn), [metre for metre, _ in marks])
+        # Each mark's label is shown, or counted until a zoom makes room for it.
+        texts = [b["text"] for b in self.visible_boxes("#plan text.label.curve")]
+        counted = sum(int(b["text"][1:]) for b in self.visible_boxes("#plan text.label-count"))
+        self.assertGreaterEqual(len(texts) + counted, len(marks))
+        for _, text in marks:
+            if text not in texts:
+                self.assertGreater(counted, 0, text)
+        self.assertTrue(set(texts) <= {text for _, text in marks}, texts)
+        self.assertGreater(len(texts), 0)
+
+        # The slowdown from its warning board, 1200 m ahead, to its end, on both views.
+        fields = next(f for _, f in description_rows(train) if f[0] == "rallentamento")
+        start, length = int(fields[1]), int(fields[3])
+        extent = self.element("#plan path.slowdown-extent")
+        self.assertEqual((float(extent.get_attribute("data-from")), float(extent.get_attribute("data-to"))),
+                         (start - 1200, start + length))
+        along = self.js("return arguments[0].getTotalLength()", extent)  # in metres of the plan
+        self.assertAlmostEqual(along, 1200 + length, delta=0.02 * (1200 + length))
+        warning = self.centre(self.element("#plan .marker.warning"))
+        ends = self.js("""const p = arguments[0], m = p.getScreenCTM(), n = p.getTotalLength();
+            return [p.getPointAtLength(0), p.getPointAtLength(n)].map(q => { const s = q.matrixTransform(m); return [s.x, s.y]; });""",
+                       extent)
+        self.assertLess(abs(ends[0][0] - warning[0]) + abs(ends[0][1] - warning[1]), 3)
+        band = self.frame("#profile rect.slowdown-extent")
+        board = self.centre(self.element("#profile .marker.warning"))
+        end_x = float(self.element("#profile line.slowdown").get_attribute("x2")) + self.frame("#profile")["x0"]
+        self.assertLess(abs(band["x0"] - board[0]), 1.5)
+        self.assertLess(abs(band["x1"] - end_x), 1.5)
+        self.assert_screenshot_not_blank("vetta")
 
 
 class MarkupFixture(PageTest):

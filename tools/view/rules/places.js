@@ -28,4 +28,11 @@ function stationZoneAt(stations, metre) {
   return stations.find((s) => metre >= s.zone[0] && metre <= s.zone[1]) || null;
 }
 
-module.exports = { objectCell, cellAt, cellMetre, stationZoneAt };  // not in the page
+// The stretch [from, to] a slowdown holds the driver to: from its warning
+// board, when it has one, to its end.
+function slowdownExtent(slowdown) {
+  const start = slowdown.warning === null || slowdown.warning === undefined ? slowdown.from : Math.min(slowdown.warning, slowdown.from);
+  return [start, slowdown.to];
+}
+
+module.exports = { objectCell, cellAt, cellMetre, stationZoneAt, slowdownExtent };  // not in the page

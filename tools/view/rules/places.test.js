@@ -2,7 +2,7 @@
 const { test } = require("node:test");
 const assert = require("node:assert");
 const cases = require("../../../testdata/kilometres/cases.json");
-const { objectCell, cellAt, cellMetre, stationZoneAt } = require("./places.js");
+const { objectCell, cellAt, cellMetre, stationZoneAt, slowdownExtent } = require("./places.js");
 
 // The cells are the compiler's tests' too (readback/line_kilometre_test.cpp).
 test("the cell of an object's metre and the metre of a cell's object, from the shared table", () => {
@@ -21,4 +21,9 @@ test("the station zone that holds a metre, ends included", () => {
   const stations = [{ name: "A", zone: [-500, 500] }, { name: "B", zone: [2000, 2400] }];
   const at = (metre) => (stationZoneAt(stations, metre) || { name: null }).name;
   assert.deepStrictEqual([0, 500, 501, 1999, 2000, 2400, 2401].map(at), ["A", "A", null, null, "B", "B", null]);
+});
+
+test("a slowdown runs from its warning board, when it has one, to its end", () => {
+  assert.deepStrictEqual(slowdownExtent({ from: 8000, to: 8300, warning: 6800 }), [6800, 8300]);
+  assert.deepStrictEqual(slowdownExtent({ from: 1000, to: 1200, warning: null }), [1000, 1200]);
 });

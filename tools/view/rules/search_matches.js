@@ -8,6 +8,12 @@ const { lineKmText, parseLineKm, routeMetresAtLine } = require("./kilometres.js"
 const { cellMetre } = require("./places.js");  // not in the page
 const { metresText, startKmText } = require("./scales.js");  // not in the page
 
+// A name as the search compares it: without accents or case, so that "vetta"
+// finds "VÈTTA" and "citta" "Città".
+function foldedText(text) {
+  return text.normalize("NFD").replace(/\p{M}/gu, "").toLowerCase();
+}
+
 // The matches of a query on a route: [{text, metre, cell?}].
 function searchMatches(route, query) {
   const q = query.trim().toLowerCase();
@@ -45,11 +51,12 @@ function searchMatches(route, query) {
       cell(value);
     }
   }
+  const name = foldedText(q);
   for (const s of route.stations) {
-    if (s.name.toLowerCase().includes(q)) found.push({ text: s.name + " · stazione a " + metresText(s.position), metre: s.position, cell: s.stop_cell });
+    if (foldedText(s.name).includes(name)) found.push({ text: s.name + " · stazione a " + metresText(s.position), metre: s.position, cell: s.stop_cell });
   }
   for (const o of route.objects) {
-    if (o.kind === "sign" && o.label.toLowerCase().includes(q)) found.push({ text: o.label + " · cartello a " + metresText(o.at), metre: o.at, cell: o.cell });
+    if (o.kind === "sign" && foldedText(o.label).includes(name)) found.push({ text: o.label + " · cartello a " + metresText(o.at), metre: o.at, cell: o.cell });
   }
   return found;
 }

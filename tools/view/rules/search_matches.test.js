@@ -64,3 +64,18 @@ test("a kilometre in no form parseLineKm takes is not read as one", () => {
     assert.deepStrictEqual(searchMatches(route, query), [], query);
   }
 });
+
+test("names are found whatever their accents and case", () => {
+  const accented = {
+    route_length: 3000, last_cell: 61, kilometre: [],
+    stations: [{ name: "VÈTTA", position: 100, stop_cell: 3 }, { name: "Città Alta", position: 900, stop_cell: 19 }],
+    objects: [{ kind: "sign", label: "(Perù)", at: 1000, cell: 21 }],
+  };
+  const names = (query) => searchMatches(accented, query).map((m) => m.text.split(" · ")[0]);
+  const cases = [
+    ["VETTA", ["VÈTTA"]], ["vetta", ["VÈTTA"]], ["vèttà", ["VÈTTA"]], ["VÉTTA", ["VÈTTA"]],
+    ["citta alta", ["Città Alta"]], ["CITTÀ", ["Città Alta"]], ["peru", ["(Perù)"]],
+    ["vetto", []], ["cita", []],
+  ];
+  for (const [query, found] of cases) assert.deepStrictEqual(names(query), found, query);
+});
