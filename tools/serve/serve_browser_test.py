@@ -10,13 +10,10 @@ Usage: serve_browser_test.py live --scenario EXE --testdata DIR --work DIR
 """
 import shutil
 import sys
-import tempfile
 import time
 import unittest
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
@@ -24,6 +21,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "test_support"))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import browser  # noqa: E402
 import serve_test  # noqa: E402
 import test_groups  # noqa: E402
 
@@ -33,21 +31,15 @@ ARGS = None
 class LivePage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        options = webdriver.ChromeOptions()
-        for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-dev-shm-usage",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-                     "--window-size=1400,1300"):
-            options.add_argument(flag)
-        cls.profile_dir = tempfile.mkdtemp(prefix="serve-browser-")
-        options.add_argument(f"--user-data-dir={cls.profile_dir}")
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        # Timers of a page in the background keep running: the stream's updates
+        # must reach both tabs of the two-page test.
+        cls.browser = browser.HeadlessChromium((1400, 1300), "serve-browser-", (
+            "--disable-background-timer-throttling", "--disable-renderer-backgrounding"))
+        cls.driver = cls.browser.driver
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.profile_dir, ignore_errors=True)
+        cls.browser.quit()
 
     def setUp(self):
         self.folder = Path(ARGS.work) / "pair"
