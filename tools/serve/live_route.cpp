@@ -1,10 +1,12 @@
 #include "tools/serve/live_route.h"
 
+#include <sstream>
 #include <system_error>
 
 #include "tools/diagnostics_output.h"
 #include "tools/json_text.h"
 #include "tools/route_in_memory.h"
+#include "tools/text.h"
 #include "tools/view/view_command.h"
 #include "tools/view/view_data.h"
 #include "tools/view/view_page.h"
@@ -19,6 +21,22 @@ bool same(const DescriptionText& a, const DescriptionText& b) { return a.found =
 std::string event_text(const std::string& id, const Json& document) {
   // Compact JSON holds no line break, so the data is one `data:` line.
   return "id: " + id + "\ndata: " + json_text(document, -1) + "\n\n";
+}
+
+// Until the descriptions first compile without an error there is no route
+// to draw: a page that lists the diagnostics and asks again every second,
+// so that it becomes the route's page once a save is right.
+std::string waiting_page(const std::string& title, const CheckResult& check, const DescriptionFiles& files) {
+  std::ostringstream diagnostics;
+  print_diagnostics(check, files, diagnostics);
+  diagnostics << check_summary(check) << "\n";
+  return "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta http-equiv=\"refresh\" content=\"1\">\n<title>" +
+         xml_escape(title) + " (in attesa)</title>\n</head>\n<body>\n<h1>" + xml_escape(title) +
+         "</h1>\n<p id=\"waiting\">Non c'è ancora un percorso da disegnare: le descrizioni contengono errori. "
+         "La pagina si ricarica da sola e mostra il percorso al primo salvataggio senza errori.</p>\n"
+         "<pre id=\"diagnostics\">" +
+         xml_escape(diagnostics.str()) + "</pre>\n</body>\n</html>\n";
 }
 
 }  // namespace
@@ -57,6 +75,8 @@ std::shared_ptr<const LiveState> LiveRoute::read() {
     page["diagnostics"] = diagnostics;
     page["live"] = {{"version", state->version_text}, {"current", state->current}};
     state->page = view_page(page, PageOrigin::kServer);
+  } else {
+    state->page = waiting_page(nome_ + " - treno " + treno_, checked.check, files_);
   }
   return state;
 }

@@ -182,8 +182,8 @@ int run_serve(const ServeArgs& o, std::ostream& out, std::ostream& err) {
   if (!first->current) {
     print_diagnostics(first->check, files, err);
     err << check_summary(first->check) << "\n";
-    err << kCommand << ": le descrizioni contengono errori: correggerle e avviare di nuovo\n";
-    return tool_exit::kData;
+    err << kCommand << ": le descrizioni contengono errori: la pagina li elenca e disegna il percorso al primo "
+                       "salvataggio senza errori\n";
   }
   auto hub = std::make_shared<LiveHub>(first);
 

@@ -330,13 +330,26 @@ class Http(ServeTest):
                               capture_output=True, text=True, timeout=30)
         self.assertEqual(done.returncode, 1)
         self.assertIn(f"scenario serve: manca la descrizione {empty / 'Nord_linea.txt'}", done.stderr)
+        # Started on a fault: the page lists it and asks again until a save is right.
         shutil.copy(self.line, empty / self.line.name)
         save(empty / self.train.name, self.with_fault())
-        done = subprocess.run([ARGS.scenario, "serve", NOME, TRENO, "--dir", str(empty), "--port", "0"],
-                              capture_output=True, text=True, timeout=30)
-        self.assertEqual(done.returncode, 2)
-        self.assertIn("error: errore 16", done.stderr)
-        self.assertIn("le descrizioni contengono errori", done.stderr)
+        faulty = Server(empty, "--port", "0")
+        try:
+            status, headers, body = get(faulty.port, "/")
+            self.assertEqual(status, 200)
+            self.assertIn('http-equiv="refresh"', body.decode())
+            self.assertIn("Nord_1-.txt:", body.decode())
+            self.assertIn("errore 16", body.decode())
+            self.assertNotIn(b"route-data", body)
+            self.assertIsNone(json.loads(get(faulty.port, "/route.json")[2])["route"])
+            save(empty / self.train.name, self.original)
+            deadline = time.monotonic() + 5
+            while b"route-data" not in get(faulty.port, "/")[2] and time.monotonic() < deadline:
+                time.sleep(0.05)
+            self.assertIn(b"route-data", get(faulty.port, "/")[2])
+        finally:
+            self.assertEqual(faulty.stop(), 0)
+        self.assertTrue(any("le descrizioni contengono errori" in line for line in faulty.err), faulty.err)
 
 
 class Streams(ServeTest):
