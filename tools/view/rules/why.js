@@ -4,29 +4,29 @@
 // the page is drawn from compiled files alone: then nothing is told.
 "use strict";  // not in the page
 
-// The entry of `list`, sorted by `from` and not overlapping, whose [from, to]
-// holds `value`, or null.
-function spanAt(list, value) {
+// The entry of the sorted `list` for which `order` is 0 (negative: the entry
+// lies before what is sought), or null.
+function findSorted(list, order) {
   let lo = 0, hi = list.length - 1;
   while (lo <= hi) {
     const mid = (lo + hi) >> 1;
-    if (list[mid].to < value) lo = mid + 1;
-    else if (list[mid].from > value) hi = mid - 1;
+    const o = order(list[mid]);
+    if (o < 0) lo = mid + 1;
+    else if (o > 0) hi = mid - 1;
     else return list[mid];
   }
   return null;
 }
 
+// The entry of `list`, sorted by `from` and not overlapping, whose [from, to]
+// holds `value`, or null.
+function spanAt(list, value) {
+  return findSorted(list, (e) => (e.to < value ? -1 : e.from > value ? 1 : 0));
+}
+
 // The entry of `list`, sorted by cell, for `cell`, or null.
 function entryAt(list, cell) {
-  let lo = 0, hi = list.length - 1;
-  while (lo <= hi) {
-    const mid = (lo + hi) >> 1;
-    if (list[mid].cell < cell) lo = mid + 1;
-    else if (list[mid].cell > cell) hi = mid - 1;
-    else return list[mid];
-  }
-  return null;
+  return findSorted(list, (e) => e.cell - cell);
 }
 
 // "Nord_linea.txt:12", or null for a row of no file.
