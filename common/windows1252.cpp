@@ -1,16 +1,29 @@
 #include "common/windows1252.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace scenario {
 
+namespace {
+
+// Code points of 0x80..0x9F in Windows-1252; the five unassigned bytes keep
+// their Latin-1 code point.
+constexpr char16_t k1252[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
+                                0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
+                                0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
+
+}  // namespace
+
+std::optional<char> to_windows1252(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (size_t i = 0; i < std::size(k1252); ++i)
+    if (k1252[i] == cp) return static_cast<char>(0x80 + i);
+  return std::nullopt;
+}
+
 std::string to_utf8(std::string_view text) {
-  // Code points of 0x80..0x9F in Windows-1252; the five unassigned bytes keep
-  // their Latin-1 code point.
-  static const char16_t k1252[32] = {
-      0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021, 0x2C6,  0x2030, 0x160,
-      0x2039, 0x152,  0x8D,   0x17D,  0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
   std::string out;
   for (const char ch : text) {
     const auto b = static_cast<unsigned char>(ch);

@@ -2,6 +2,7 @@
 // text; messages, JSON and pages are UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace scenario {
 // Converts Windows-1252 text to UTF-8; the five bytes that the code page
 // leaves unassigned keep their Latin-1 code point.
 std::string to_utf8(std::string_view text);
+
+// The Windows-1252 byte of a code point, or nothing when the code page has
+// none for it.
+std::optional<char> to_windows1252(char32_t cp);
 
 // An author's text as a message quotes it: in UTF-8, between « and ». An
 // editor reads a line with two ASCII double quotes as naming a file between

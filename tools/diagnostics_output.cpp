@@ -29,18 +29,17 @@ std::string file_of(const Place& place, const DescriptionFiles& files) {
   return "";
 }
 
-// What the builder shows for the error it reports.
-std::string builder_words(const CheckResult& check) {
-  std::string text = error_text(check.codice_errore);
-  if (check.codice_errore != check.fatal) text += " a " + std::to_string(check.posizione_errore) + " m";
-  return text;
-}
-
 std::string plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
+
+std::string builder_words(const CheckResult& check) {
+  std::string text = error_text(check.codice_errore);
+  if (check.codice_errore != check.fatal) text += " a " + std::to_string(check.posizione_errore) + " m";
+  return text;
+}
 
 void print_diagnostics(const CheckResult& check, const DescriptionFiles& files, std::ostream& out) {
   for (const Diagnostic& d : check.diagnostics) {

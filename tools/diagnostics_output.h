@@ -20,6 +20,9 @@ namespace scenario::tools {
 // Version of the JSON document's shape.
 inline constexpr int kCheckFormat = 1;
 
+// What the builder shows for the error it reports: " Errore n. 16 a 1550 m".
+std::string builder_words(const CheckResult& check);
+
 void print_diagnostics(const CheckResult& check, const DescriptionFiles& files, std::ostream& out);
 
 // "2 errori, 1 avviso; il costruttore riporta:  Errore n. 16 a 1550 m".

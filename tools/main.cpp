@@ -11,6 +11,7 @@
 #include "tools/inspect/inspect_command.h"
 #include "tools/new/new_command.h"
 #include "tools/plot/plot_command.h"
+#include "tools/lsp/lsp_command.h"
 #include "tools/serve/serve_command.h"
 #include "tools/sheets/sheets_command.h"
 #include "tools/timetable/timetable_command.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
       scenario::tools::add_inspect_command(app), scenario::tools::add_plot_command(app),
       scenario::tools::add_new_command(app),     scenario::tools::add_view_command(app),
       scenario::tools::add_timetable_command(app), scenario::tools::add_sheets_command(app),
-      scenario::tools::add_serve_command(app),
+      scenario::tools::add_serve_command(app),   scenario::tools::add_lsp_command(app),
   };
   for (CLI::App* command : app.get_subcommands({})) {
     // A subcommand takes its help flag before the option defaults, so it is
