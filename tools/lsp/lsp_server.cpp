@@ -55,6 +55,9 @@ struct HeldText {
   DescriptionText description;
   std::string utf8;
   std::vector<Unencodable> unencodable;
+  // The editor shows a byte per character, but the bytes look like UTF-8,
+  // so the check counted each sequence as one character.
+  bool columns_of_sequences = false;
   bool exists() const { return description.found != DescriptionText::Found::kMissing; }
 };
 
@@ -65,7 +68,15 @@ Json place_range(const HeldText& text, const Place& place, PositionEncoding enco
   if (place.line <= 0) return {{"start", position(0, 0)}, {"end", position(0, 0)}};
   const int line = place.line - 1;
   const std::string_view utf8 = text_line(text.utf8, line);
-  const size_t start = code_point_offset(utf8, std::max(place.column - 1, 0));
+  int column = place.column;
+  if (text.columns_of_sequences) {
+    const std::string_view bytes = text_line(text.description.bytes, line);
+    int byte_column = 1;
+    while (byte_column <= static_cast<int>(bytes.size()) && character_column(bytes, byte_column) < column)
+      ++byte_column;
+    column = byte_column;
+  }
+  const size_t start = code_point_offset(utf8, std::max(column - 1, 0));
   size_t end = std::min(utf8.find(',', start), utf8.size());
   while (end > start && (utf8[end - 1] == ' ' || utf8[end - 1] == '\t')) --end;
   if (end <= start) end = utf8.size();
@@ -279,6 +290,7 @@ std::vector<Json> LspServer::diagnostics_of(const Pair& pair) {
     if (file.empty()) return text;
     if (const auto open = open_.find(file); open != open_.end()) {
       Windows1252Text bytes = windows1252_text(open->second.text);
+      text.columns_of_sequences = saved_as_utf8(bytes.bytes);
       text.description = DescriptionText::of(std::move(bytes.bytes));
       text.utf8 = open->second.text;
       text.unencodable = std::move(bytes.unencodable);

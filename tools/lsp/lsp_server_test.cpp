@@ -143,6 +143,30 @@ TEST(LspServer, TheSameDiagnosticsAsTheCheck) {
   EXPECT_GE(got.size(), 6u);
 }
 
+// Bytes that read as UTF-8 make the check count each sequence as one
+// character; the editor, set to Windows-1252, shows a character per byte,
+// and the range is where the editor has the field.
+TEST(LspServer, ColumnsAfterBytesThatLookLikeUtf8) {
+  Session s(kEditors, "Riva_Monte", "2231");
+  std::string text = s.text_of(s.linea());
+  const int row = line_of(text, "cartello_indicatore,  1200,   (citt");
+  const auto comma_warning = [&](const std::string& shown) {
+    for (const Json& d : Session::published(s.open(s.linea(), shown), s.linea()))
+      if (d["code"] == "virgola-nel-testo") return d["range"]["start"];
+    return Json();
+  };
+  const Json plain = comma_warning(text);
+  ASSERT_EQ(plain["line"], row);
+  // "à" (E0) becomes "Ã" and a no-break space (C3 A0): one character more
+  // before the comma, and the whole file now reads as UTF-8.
+  const size_t a = text.find("\xC3\xA0");
+  ASSERT_NE(a, std::string::npos);
+  text.replace(a, 2, "\xC3\x83\xC2\xA0");
+  const Json shifted = comma_warning(text);
+  EXPECT_EQ(shifted["line"], row);
+  EXPECT_EQ(shifted["character"], plain["character"].get<int>() + 1);
+}
+
 TEST(LspServer, ACharacterTheCodePageLacksIsAnErrorAtItsPlace) {
   for (const auto& [capabilities, character] :
        {std::pair{Json::object(), 18}, std::pair{Json{{"general", {{"positionEncodings", {"utf-8", "utf-16"}}}}}, 20}}) {
