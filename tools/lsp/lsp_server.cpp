@@ -8,6 +8,7 @@
 #include "compiler/output/check.h"
 #include "compiler/text/descriptions.h"
 #include "tools/diagnostics_output.h"
+#include "tools/lsp/lsp_format.h"
 
 namespace scenario::tools {
 namespace {
@@ -170,6 +171,7 @@ std::vector<Json> LspServer::request(const Json& id, const std::string& method, 
     shut_down_ = true;
     return {result_reply(id, nullptr)};
   }
+  if (method == "textDocument/formatting") return {result_reply(id, formatting(params))};
   return {error_reply(id, kMethodNotFound, "metodo sconosciuto: " + method)};
 }
 
@@ -186,9 +188,30 @@ Json LspServer::initialize(const Json& params) {
   const char* encoding = utf8 ? "utf-8" : "utf-16";
   return {{"capabilities",
            {{"positionEncoding", encoding},
-            {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", true}}}}}}},
+            {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", true}}}}},
+            {"documentFormattingProvider", true}}},
           {"offsetEncoding", encoding},
           {"serverInfo", {{"name", "scenario"}}}};
+}
+
+Json LspServer::formatting(const Json& params) const {
+  const auto path = uri_path(params.at("textDocument").at("uri").get<std::string>());
+  const auto open = path ? open_.find(*path) : open_.end();
+  if (open == open_.end()) return Json::array();
+  const std::string& text = open->second.text;
+  const std::string formatted = aligned_columns(text);
+  if (formatted == text) return Json::array();
+  // One edit over the whole text, to the end of its last line.
+  int last = 0;
+  size_t last_start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+      ++last;
+      last_start = i + 1;
+    }
+  }
+  const Json end = position(last, characters(std::string_view(text).substr(last_start), encoding_));
+  return Json::array({{{"range", {{"start", position(0, 0)}, {"end", end}}}, {"newText", formatted}}});
 }
 
 std::vector<Json> LspServer::notification(const std::string& method, const Json& params) {

@@ -56,6 +56,7 @@ class LspServer {
   std::vector<Json> request(const Json& id, const std::string& method, const Json& params);
   std::vector<Json> notification(const std::string& method, const Json& params);
   Json initialize(const Json& params);
+  Json formatting(const Json& params) const;
   std::vector<Json> document_changed(const std::filesystem::path& file);
   std::optional<Pair> pair_of(const std::filesystem::path& file) const;
   std::vector<Json> diagnostics_of(const Pair& pair);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/windows1252.h"
 #include "compiler/output/check.h"
 #include "test_support/files.h"
@@ -263,6 +265,32 @@ TEST(LspServer, LifecycleAndFaultsOfTheProtocol) {
   abrupt.receive(R"({"jsonrpc":"2.0","method":"exit"})");
   EXPECT_TRUE(abrupt.exiting());
   EXPECT_EQ(abrupt.exit_status(), 1);
+}
+
+TEST(LspServer, FormattingIsOneEditOverTheWholeText) {
+  Session s(kView, "Nord", "1");
+  // The last line without its end: the edit must still reach it.
+  std::string text = s.text_of(s.treno());
+  text.resize(text.size() - 2);
+  s.open(s.treno(), text);
+  const auto format = [&] {
+    return s.send({{"jsonrpc", "2.0"}, {"id", 9}, {"method", "textDocument/formatting"},
+                   {"params", {{"textDocument", {{"uri", path_uri(s.treno())}}},
+                               {"options", {{"tabSize", 4}, {"insertSpaces", true}}}}}})
+        .at(0)["result"];
+  };
+  const Json edits = format();
+  ASSERT_EQ(edits.size(), 1u) << edits.dump();
+  const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  EXPECT_EQ(edits[0]["range"]["start"], Json::parse(R"({"line":0,"character":0})"));
+  EXPECT_EQ(edits[0]["range"]["end"]["line"], lines);
+  EXPECT_EQ(edits[0]["range"]["end"]["character"], static_cast<int>(text.size() - text.rfind('\n') - 1));
+  const std::string formatted = edits[0]["newText"];
+  EXPECT_NE(formatted, text);
+  EXPECT_NE(formatted.find("velocita,    0,  60\r\nvelocita, 1500, 100\r\n"), std::string::npos) << formatted;
+  // Formatted, there is nothing more to do.
+  s.change(s.treno(), 2, Json::array({{{"text", formatted}}}));
+  EXPECT_EQ(format(), Json::array());
 }
 
 TEST(LspServer, NamesAndUris) {
