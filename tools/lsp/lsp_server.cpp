@@ -9,6 +9,7 @@
 #include "compiler/text/descriptions.h"
 #include "tools/diagnostics_output.h"
 #include "tools/lsp/lsp_format.h"
+#include "tools/lsp/lsp_hover.h"
 
 namespace scenario::tools {
 namespace {
@@ -172,6 +173,7 @@ std::vector<Json> LspServer::request(const Json& id, const std::string& method, 
     return {result_reply(id, nullptr)};
   }
   if (method == "textDocument/formatting") return {result_reply(id, formatting(params))};
+  if (method == "textDocument/hover") return {result_reply(id, hover(params))};
   return {error_reply(id, kMethodNotFound, "metodo sconosciuto: " + method)};
 }
 
@@ -189,7 +191,8 @@ Json LspServer::initialize(const Json& params) {
   return {{"capabilities",
            {{"positionEncoding", encoding},
             {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", true}}}}},
-            {"documentFormattingProvider", true}}},
+            {"documentFormattingProvider", true},
+            {"hoverProvider", true}}},
           {"offsetEncoding", encoding},
           {"serverInfo", {{"name", "scenario"}}}};
 }
@@ -212,6 +215,41 @@ Json LspServer::formatting(const Json& params) const {
   }
   const Json end = position(last, characters(std::string_view(text).substr(last_start), encoding_));
   return Json::array({{{"range", {{"start", position(0, 0)}, {"end", end}}}, {"newText", formatted}}});
+}
+
+Json LspServer::hover(const Json& params) {
+  const auto path = uri_path(params.at("textDocument").at("uri").get<std::string>());
+  const auto open = path ? open_.find(*path) : open_.end();
+  if (open == open_.end()) return nullptr;
+  const auto pair = pair_of(*path);
+  const auto name = description_name(*path);
+  const int line = params.at("position").at("line").get<int>();
+  const int character = params.at("position").at("character").get<int>();
+  const std::string& text = open->second.text;
+  const std::string_view row_text = text_line(text, line);
+  if (!pair || line < 0 || row_text.find(',') == std::string_view::npos || row_text.find('[') == 0) return nullptr;
+
+  HoverRow row;
+  row.file = name->is_line() ? Description::kLine : Description::kTrain;
+  row.line = line + 1;
+  row.text = row_text;
+  const size_t offset = byte_offset(text, {line, character}, encoding_) - (row_text.data() - text.data());
+  row.code_point = static_cast<int>(std::count_if(row_text.begin(), row_text.begin() + static_cast<std::ptrdiff_t>(offset),
+                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  // Past the general section: a section header other than "[generale]" before the row.
+  for (int l = 0; l < line && row.file == Description::kLine; ++l) {
+    const std::string_view earlier = text_line(text, l);
+    if (earlier.starts_with("[") && !earlier.starts_with("[generale]")) row.in_main_part = true;
+  }
+  std::optional<std::string> words = keyword_hover(row);
+  if (!words) {
+    const auto found = checked_.find({pair->linea, pair->treno});
+    if (found == checked_.end()) return nullptr;
+    const CheckedRoute& result = found->second;
+    words = row_hover(row, result.route ? &*result.route : nullptr, pair->linea.filename().string(),
+                      pair->treno.filename().string());
+  }
+  return {{"contents", {{"kind", "markdown"}, {"value", *words}}}};
 }
 
 std::vector<Json> LspServer::notification(const std::string& method, const Json& params) {
@@ -358,7 +396,9 @@ std::vector<Json> LspServer::diagnostics_of(const Pair& pair) {
                             {"message", "nessuna descrizione di treno " + pair.nome +
                                             "_TRENO-.txt accanto a questa linea: senza, la linea non si controlla"}});
     } else {
-      const CheckResult check = check_texts(pair.nome, pair.treno_name, linea.description, treno.description);
+      const CheckedRoute& result = checked_[{pair.linea, pair.treno}] =
+          checked_route(pair.nome, pair.treno_name, linea.description, treno.description, true);
+      const CheckResult& check = result.check;
       // A diagnostic of a file that is neither open nor on disk goes to the
       // start of the other one, which names it.
       const auto home = [&](Description file) {
@@ -399,6 +439,7 @@ std::vector<Json> LspServer::diagnostics_of(const Pair& pair) {
   }
   // With neither file open the pair's diagnostics are cleared: an editor
   // shows none for files nobody is editing.
+  if (!any_open) checked_.erase({pair.linea, pair.treno});
   std::vector<Json> out;
   const auto publish = [&](const fs::path& file, std::vector<Json>& list) {
     if (file.empty()) return;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/lsp/lsp_text.h"
+#include "tools/route_in_memory.h"
 
 namespace scenario::tools {
 
@@ -57,6 +58,7 @@ class LspServer {
   std::vector<Json> notification(const std::string& method, const Json& params);
   Json initialize(const Json& params);
   Json formatting(const Json& params) const;
+  Json hover(const Json& params);
   std::vector<Json> document_changed(const std::filesystem::path& file);
   std::optional<Pair> pair_of(const std::filesystem::path& file) const;
   std::vector<Json> diagnostics_of(const Pair& pair);
@@ -66,6 +68,9 @@ class LspServer {
   bool exiting_ = false;
   PositionEncoding encoding_ = PositionEncoding::kUtf16;
   std::map<std::filesystem::path, Document> open_;
+  // The last check of each pair with a file open (by its two files), and
+  // the route it compiled, for the hover between two changes.
+  std::map<std::pair<std::filesystem::path, std::filesystem::path>, CheckedRoute> checked_;
 };
 
 }  // namespace scenario::tools
