@@ -10,6 +10,7 @@
 #include "tools/diagnostics_output.h"
 #include "tools/lsp/lsp_format.h"
 #include "tools/lsp/lsp_hover.h"
+#include "tools/lsp/lsp_outline.h"
 
 namespace scenario::tools {
 namespace {
@@ -174,6 +175,15 @@ std::vector<Json> LspServer::request(const Json& id, const std::string& method, 
   }
   if (method == "textDocument/formatting") return {result_reply(id, formatting(params))};
   if (method == "textDocument/hover") return {result_reply(id, hover(params))};
+  if (method == "textDocument/completion" || method == "textDocument/documentSymbol") {
+    const auto path = uri_path(params.at("textDocument").at("uri").get<std::string>());
+    const auto name = path ? description_name(*path) : std::nullopt;
+    const auto open = path ? open_.find(*path) : open_.end();
+    if (!name) return {result_reply(id, nullptr)};
+    if (method == "textDocument/completion") return {result_reply(id, completion_items(name->is_line()))};
+    if (open == open_.end()) return {result_reply(id, nullptr)};
+    return {result_reply(id, outline(open->second.text, name->is_line(), encoding_))};
+  }
   return {error_reply(id, kMethodNotFound, "metodo sconosciuto: " + method)};
 }
 
@@ -192,7 +202,9 @@ Json LspServer::initialize(const Json& params) {
            {{"positionEncoding", encoding},
             {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", true}}}}},
             {"documentFormattingProvider", true},
-            {"hoverProvider", true}}},
+            {"hoverProvider", true},
+            {"completionProvider", Json::object()},
+            {"documentSymbolProvider", true}}},
           {"offsetEncoding", encoding},
           {"serverInfo", {{"name", "scenario"}}}};
 }
