@@ -55,11 +55,15 @@ class EditorTest(unittest.TestCase):
 
 
 class Neovim(EditorTest):
-    def run_neovim(self, file, fix=None):
+    def run_neovim(self, file, fix=None, hover=None, format=False):
         out = self.folder / "neovim.json"
         env = dict(os.environ, SCENARIO=str(Path(ARGS.scenario).resolve()), LSP_OUT=str(out), HOME=str(self.folder))
         if fix:
             env["LSP_FIX"] = fix
+        if hover:
+            env["LSP_HOVER"] = hover
+        if format:
+            env["LSP_FORMAT"] = "1"
         done = subprocess.run(["nvim", "--headless", "--clean", "-n", f"+edit ++enc=cp1252 ++ff=dos {file}",
                                f"+luafile {HERE / 'neovim_client.lua'}"],
                               env=env, timeout=60, stdin=subprocess.DEVNULL, capture_output=True, text=True)
@@ -77,6 +81,18 @@ class Neovim(EditorTest):
         self.assertTrue(d["message"].startswith("errore 16 a 1550 m: il segnale cade"), d["message"])
         self.assertTrue(result["cleared"], "the diagnostic stayed after the fix")
 
+    def test_hover_on_a_station_and_formatting(self):
+        self.copy_pair("view", "Nord", "1")
+        train = self.folder / "Nord_1-.txt"
+        text = train.read_bytes().decode("cp1252")
+        station = text.split("\r\n").index(next(l for l in text.split("\r\n") if l.startswith("stazione,    6000,")))
+        result = self.run_neovim(train, hover=f"{station}:20", format=True)
+        self.assertIn("fermata della stazione CASE ALTE", result["hover"])
+        lines = result["formatted"]
+        self.assertEqual(lines[lines.index("velocita,    0,  60") + 1], "velocita, 1500, 100")
+        # Only blanks changed.
+        self.assertEqual("".join(lines).replace(" ", ""), "".join(text.split("\r\n")).replace(" ", ""))
+
     def test_a_column_after_a_letter_of_two_bytes(self):
         line_file, row, column = self.comma_in_text()
         result = self.run_neovim(line_file)
@@ -87,24 +103,33 @@ class Neovim(EditorTest):
 
 
 class Emacs(EditorTest):
-    def run_emacs(self, file):
+    def run_emacs(self, file, hover=None):
         out = self.folder / "emacs.json"
         env = dict(os.environ, SCENARIO=str(Path(ARGS.scenario).resolve()), LSP_OUT=str(out), LSP_FILE=str(file),
                    HOME=str(self.folder))
+        if hover:
+            env["LSP_HOVER"] = hover
         done = subprocess.run(["emacs", "--batch", "-Q", "-l", str(HERE / "eglot_client.el")],
                               env=env, timeout=60, stdin=subprocess.DEVNULL, capture_output=True, text=True)
         self.assertEqual(done.returncode, 0, done.stderr[-3000:])
-        return json.loads(out.read_text()) or []
+        return json.loads(out.read_text())
 
     def test_a_fault_at_its_field(self):
         train, row, _ = self.signal_fault()
-        [d] = self.run_emacs(train)
+        [d] = self.run_emacs(train)["diagnostics"]
         self.assertEqual((d["line"], d["col"], d["type"]), (row, 12, "eglot-error"))
         self.assertIn("errore 16 a 1550 m: il segnale cade", d["text"])
 
+    def test_hover_on_a_station(self):
+        self.copy_pair("view", "Nord", "1")
+        train = self.folder / "Nord_1-.txt"
+        lines = train.read_bytes().decode("cp1252").split("\r\n")
+        station = lines.index(next(l for l in lines if l.startswith("stazione,    6000,")))
+        self.assertIn("fermata della stazione CASE ALTE", self.run_emacs(train, hover=f"{station}:20")["hover"])
+
     def test_a_column_after_a_letter_of_two_bytes(self):
         line_file, row, column = self.comma_in_text()
-        [d] = [d for d in self.run_emacs(line_file) if "[virgola-nel-testo]" in d["text"]]
+        [d] = [d for d in self.run_emacs(line_file)["diagnostics"] if "[virgola-nel-testo]" in d["text"]]
         self.assertEqual((d["line"], d["col"], d["type"]), (row, column, "eglot-warning"))
 
 

@@ -2,8 +2,8 @@
 """`scenario lsp` driven over pipes as an editor drives it: the real
 executable, its standard input and output, the protocol's framing.
 
-  protocol  initialise, open a pair, type a fault and take it back, save,
-            close, shut down and exit
+  protocol  initialise, open a pair, type a fault and take it back, hover,
+            completion, outline, formatting, save, close, shut down and exit
   faults    what an editor or a broken client may send: bad framing,
             malformed JSON, unknown methods, a message of hundreds of
             megabytes, a file deleted or renamed while open, the end of
@@ -142,6 +142,25 @@ class Protocol(LspTest):
         self.treno.write_bytes(self.text.encode("cp1252"))
 
         self.assertEqual(self.change(3, row, 12, 16, "2800"), {"Nord_linea.txt": [], "Nord_1-.txt": []})
+
+        doc = {"textDocument": {"uri": uri(self.treno)}}
+        station = self.row_of("stazione,    6000,")
+        hover = self.server.request("textDocument/hover", dict(doc, position={"line": station, "character": 20}))
+        words = hover["result"]["contents"]["value"]
+        self.assertIn("fermata della stazione CASE ALTE", words)
+        self.assertIn("km 4", words)
+        keyword = self.server.request("textDocument/hover", dict(doc, position={"line": station, "character": 2}))
+        self.assertIn("17. nome", keyword["result"]["contents"]["value"])
+        items = self.server.request("textDocument/completion", dict(doc, position={"line": station, "character": 0}))
+        self.assertIn("[segnali]", [i["label"] for i in items["result"]])
+        symbols = self.server.request("textDocument/documentSymbol", doc)["result"]
+        self.assertIn("stazione CASE ALTE a 6000 m",
+                      [c["name"] for s in symbols for c in s.get("children", [])])
+        edits = self.server.request("textDocument/formatting",
+                                    dict(doc, options={"tabSize": 4, "insertSpaces": True}))["result"]
+        self.assertEqual(len(edits), 1)
+        self.assertIn("velocita,    0,  60\r\nvelocita, 1500, 100\r\n", edits[0]["newText"])
+
         self.server.notify("textDocument/didSave", {"textDocument": {"uri": uri(self.treno)}})
         self.assertEqual(self.server.published(), {"Nord_linea.txt": [], "Nord_1-.txt": []})
         self.server.notify("textDocument/didClose", {"textDocument": {"uri": uri(self.treno)}})

@@ -11,6 +11,14 @@ local function finish()
   vim.cmd("qall!")
 end
 
+-- Counts the server's publications, so that a clean file's empty one is seen too.
+local published = 0
+local show = vim.lsp.handlers["textDocument/publishDiagnostics"]
+vim.lsp.handlers["textDocument/publishDiagnostics"] = function(err, params, ctx, config)
+  published = published + 1
+  return show(err, params, ctx, config)
+end
+
 local client = vim.lsp.start_client({
   cmd = { scenario, "lsp" },
   name = "scenario",
@@ -23,11 +31,9 @@ end
 local buffer = vim.api.nvim_get_current_buf()
 vim.lsp.buf_attach_client(buffer, client)
 
-local function wait_for_diagnostics()
-  return vim.wait(10000, function() return #vim.diagnostic.get(buffer) > 0 end, 20)
-end
-if not wait_for_diagnostics() then
-  result.error = "no diagnostics within 10 s"
+-- Both files of the pair are published on every change.
+if not vim.wait(10000, function() return published >= 2 end, 20) then
+  result.error = "no diagnostics published within 10 s"
   finish()
 end
 result.diagnostics = {}
@@ -39,6 +45,27 @@ for _, d in ipairs(vim.diagnostic.get(buffer)) do
   })
 end
 result.encoding = vim.lsp.get_client_by_id(client).offset_encoding
+
+-- The hover over the row and character named by $LSP_HOVER ("line:character").
+local hover = os.getenv("LSP_HOVER")
+if hover then
+  local line, character = hover:match("^(%d+):(%d+)$")
+  local params = {
+    textDocument = vim.lsp.util.make_text_document_params(buffer),
+    position = { line = tonumber(line), character = tonumber(character) },
+  }
+  local replies = vim.lsp.buf_request_sync(buffer, "textDocument/hover", params, 10000)
+  for _, reply in pairs(replies or {}) do
+    if reply.result then result.hover = reply.result.contents.value end
+  end
+end
+
+-- The buffer formatted, as :lua vim.lsp.buf.formatting_sync() does, when
+-- $LSP_FORMAT is set; its lines are written back.
+if os.getenv("LSP_FORMAT") then
+  vim.lsp.buf.formatting_sync(nil, 10000)
+  result.formatted = vim.api.nvim_buf_get_lines(buffer, 0, -1, false)
+end
 
 -- The fault typed away: the row named by $LSP_FIX ("line:text"), replaced as
 -- an author would, clears the diagnostics.
