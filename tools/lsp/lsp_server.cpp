@@ -257,7 +257,11 @@ Json LspServer::hover(const Json& params) {
   if (!words) {
     const auto found = checked_.find({pair->linea, pair->treno});
     if (found == checked_.end()) return nullptr;
-    const CheckedRoute& result = found->second;
+    // Compiled for the first hover after a change only: typing needs the
+    // check alone.
+    Checked& c = found->second;
+    if (!c.compiled) c.compiled = checked_route(c.nome, c.treno, c.linea_text, c.treno_text, true);
+    const CheckedRoute& result = *c.compiled;
     words = row_hover(row, result.route ? &*result.route : nullptr, pair->linea.filename().string(),
                       pair->treno.filename().string());
   }
@@ -408,9 +412,8 @@ std::vector<Json> LspServer::diagnostics_of(const Pair& pair) {
                             {"message", "nessuna descrizione di treno " + pair.nome +
                                             "_TRENO-.txt accanto a questa linea: senza, la linea non si controlla"}});
     } else {
-      const CheckedRoute& result = checked_[{pair.linea, pair.treno}] =
-          checked_route(pair.nome, pair.treno_name, linea.description, treno.description, true);
-      const CheckResult& check = result.check;
+      const CheckResult check = check_texts(pair.nome, pair.treno_name, linea.description, treno.description);
+      checked_[{pair.linea, pair.treno}] = {pair.nome, pair.treno_name, linea.description, treno.description, {}};
       // A diagnostic of a file that is neither open nor on disk goes to the
       // start of the other one, which names it.
       const auto home = [&](Description file) {

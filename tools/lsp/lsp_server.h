@@ -68,9 +68,14 @@ class LspServer {
   bool exiting_ = false;
   PositionEncoding encoding_ = PositionEncoding::kUtf16;
   std::map<std::filesystem::path, Document> open_;
-  // The last check of each pair with a file open (by its two files), and
-  // the route it compiled, for the hover between two changes.
-  std::map<std::pair<std::filesystem::path, std::filesystem::path>, CheckedRoute> checked_;
+  // The texts of each pair with a file open (by its two files) as last
+  // checked, and once a hover asked for it, the route they compile to.
+  struct Checked {
+    std::string nome, treno;
+    DescriptionText linea_text, treno_text;
+    std::optional<CheckedRoute> compiled;
+  };
+  std::map<std::pair<std::filesystem::path, std::filesystem::path>, Checked> checked_;
 };
 
 }  // namespace scenario::tools
