@@ -20,6 +20,12 @@ def parse_arguments(groups, options):
     return args
 
 
+def main(module, groups, options):
+    """A script's whole run: its arguments into `module.ARGS`, then its group."""
+    module.ARGS = parse_arguments(groups, options)
+    run_group(groups[module.ARGS.group])
+
+
 def run_group(test_case):
     """Runs one group's tests and exits with their verdict."""
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(test_case)

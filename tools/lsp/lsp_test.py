@@ -243,11 +243,5 @@ class Faults(LspTest):
 GROUPS = {"protocol": Protocol, "faults": Faults}
 
 
-def main():
-    global ARGS
-    ARGS = test_groups.parse_arguments(GROUPS, ("--scenario", "--testdata", "--work"))
-    test_groups.run_group(GROUPS[ARGS.group])
-
-
 if __name__ == "__main__":
-    main()
+    test_groups.main(sys.modules[__name__], GROUPS, ("--scenario", "--testdata", "--work"))
