@@ -1,4 +1,4 @@
-// `scenario lsp`: a language server for the descriptions over standard input
+// `scenario lsp`: an LSP server for the descriptions over standard input
 // and output (lsp_server.h says what it does).
 #pragma once
 

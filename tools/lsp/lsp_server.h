@@ -1,5 +1,5 @@
 // `scenario lsp`: the descriptions checked as an editor holds them, over
-// the Language Server Protocol. The server takes each message's JSON text
+// LSP. The server takes each message's JSON text
 // and gives back the messages to send; lsp_command.cpp moves them over
 // standard input and output. It reads descriptions from disk and writes
 // nothing.
