@@ -170,8 +170,10 @@ TEST(LspServer, ColumnsAfterBytesThatLookLikeUtf8) {
 }
 
 TEST(LspServer, ACharacterTheCodePageLacksIsAnErrorAtItsPlace) {
-  for (const auto& [capabilities, character] :
-       {std::pair{Json::object(), 18}, std::pair{Json{{"general", {{"positionEncodings", {"utf-8", "utf-16"}}}}}, 20}}) {
+  // The protocol's own offer, and the older one some clients make instead.
+  for (const auto& [capabilities, utf8] :
+       {std::pair{Json::object(), false}, std::pair{Json{{"general", {{"positionEncodings", {"utf-8", "utf-16"}}}}}, true},
+        std::pair{Json{{"offsetEncoding", {"utf-8"}}}, true}}) {
     Session s(kView, "Nord", "1", capabilities);
     std::string text = s.text_of(s.treno());
     const int row = line_of(text, "segnale,    2800,");
@@ -191,7 +193,7 @@ TEST(LspServer, ACharacterTheCodePageLacksIsAnErrorAtItsPlace) {
     const int width = s.encoding() == "utf-8" ? 4 : 2;
     EXPECT_EQ(ours[0]["range"], range(row, emoji, emoji + width)) << s.encoding();
     EXPECT_EQ(ours[1]["range"], range(row, emoji + width, emoji + width + (s.encoding() == "utf-8" ? 3 : 1)));
-    EXPECT_EQ(s.encoding(), character == 20 ? "utf-8" : "utf-16");
+    EXPECT_EQ(s.encoding(), utf8 ? "utf-8" : "utf-16");
   }
 }
 
