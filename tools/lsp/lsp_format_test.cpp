@@ -55,7 +55,10 @@ TEST(AlignedColumns, TheFormattedTextCompilesToTheSameBytes) {
     }
   }
   int changed = 0;
-  for (const auto& [linea, treno] : pairs) {
+  for (const auto& pair : pairs) {
+    // Named, not bound: the lambda below captures them.
+    const fs::path& linea = pair.first;
+    const fs::path& treno = pair.second;
     const std::string texts[2] = {testing::read_file(linea), treno.empty() ? "" : testing::read_file(treno)};
     const auto compiled = [&](bool formatted) {
       DescriptionText d[2];
