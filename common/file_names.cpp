@@ -17,4 +17,10 @@ FileNames file_names(const std::filesystem::path& folder, const std::string& nom
   return n;
 }
 
+std::optional<ScenarioName> split_nome_treno(std::string_view nome_treno) {
+  const size_t cut = nome_treno.rfind('_');
+  if (cut == std::string_view::npos || cut == 0 || cut + 1 == nome_treno.size()) return std::nullopt;
+  return ScenarioName{std::string(nome_treno.substr(0, cut)), std::string(nome_treno.substr(cut + 1))};
+}
+
 }  // namespace scenario

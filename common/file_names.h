@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace scenario {
 
@@ -20,5 +22,13 @@ struct FileNames {
 
 FileNames file_names(const std::filesystem::path& folder, const std::string& nome,
                      const std::string& treno);
+
+// "NOME_TRENO" as its two names, split at the last "_" (a train number holds
+// none); nothing when either would be empty.
+struct ScenarioName {
+  std::string nome;
+  std::string treno;
+};
+std::optional<ScenarioName> split_nome_treno(std::string_view nome_treno);
 
 }  // namespace scenario

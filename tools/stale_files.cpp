@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/file_names.h"
 #include "compiler/model/numbers.h"
 
 namespace scenario::tools {
@@ -103,8 +104,7 @@ std::vector<fs::path> descriptions_of(const fs::path& compiled_file) {
   if (!ends_with(".dat") && !ends_with(".sim")) return {};
   const std::string nome_treno = name.substr(0, name.size() - 4);
   std::vector<fs::path> found{folder / (nome_treno + "-.txt")};
-  if (const size_t cut = nome_treno.rfind('_'); cut != std::string::npos && cut > 0)
-    found.push_back(folder / (nome_treno.substr(0, cut) + "_linea.txt"));
+  if (const auto split = split_nome_treno(nome_treno)) found.push_back(folder / (split->nome + "_linea.txt"));
   return found;
 }
 

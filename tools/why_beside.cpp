@@ -17,14 +17,14 @@ constexpr const char* kWithout = ": senza le righe che danno velocità, pendenza
 TrackWhy why_for_track(const fs::path& track_file, const DecodedTrack& track, const fs::path& folder,
                        bool with_curves) {
   TrackWhy why;
-  const std::string stem = track_file.stem().string();
-  const size_t cut = stem.rfind('_');
-  if (track_file.extension() != ".dat" || cut == std::string::npos || cut == 0 || cut + 1 == stem.size()) {
+  const auto name = split_nome_treno(track_file.stem().string());
+  if (track_file.extension() != ".dat" || !name) {
     why.note = track_file.filename().string() + " non si chiama NOME_TRENO.dat: non so quali descrizioni cercare" +
                kWithout;
     return why;
   }
-  const std::string nome = stem.substr(0, cut), treno = stem.substr(cut + 1);
+  const std::string& nome = name->nome;
+  const std::string& treno = name->treno;
   const FileNames names = file_names(folder.empty() ? track_file.parent_path() : folder, nome, treno);
   why.line_file = names.linea_txt.filename().string();
   why.train_file = names.treno_txt.filename().string();

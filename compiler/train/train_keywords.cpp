@@ -2,6 +2,13 @@
 
 namespace scenario {
 
+bool is_train_row(TrainRow row, std::string_view field) {
+  for (const TrainKeyword& k : kTrainKeywords) {
+    if (k.row == row) return k.test.matches(field);
+  }
+  return false;
+}
+
 bool starts_train_row(std::string_view field) {
   for (const TrainKeyword& k : kTrainKeywords) {
     if (k.test.matches(field)) return true;

@@ -51,6 +51,8 @@ inline constexpr TrainKeyword kTrainKeywords[] = {
      "stazione"},
 };
 
+bool is_train_row(TrainRow row, std::string_view field);
+
 // Whether a field starts a row.
 bool starts_train_row(std::string_view field);
 

@@ -5,6 +5,7 @@
 
 #include "compiler/line/line_keywords.h"
 #include "compiler/train/train_keywords.h"
+#include "tools/lsp/lsp_text.h"
 #include "tools/text.h"
 
 namespace scenario::tools {
@@ -31,12 +32,6 @@ std::vector<Line> lines_of(std::string_view text) {
   return lines;
 }
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // "-12", "300", "2.5": one number and nothing else.
 bool is_number(std::string_view s) {
   if (!s.empty() && s.front() == '-') s.remove_prefix(1);
@@ -56,18 +51,12 @@ struct Row {
 };
 
 bool is_row(std::string_view line) {
-  const std::string_view t = trimmed(line);
+  const std::string_view t = without_blanks(line);
   return !t.empty() && t.front() != '[' && line.find(',') != std::string_view::npos;
 }
 
 Row row_of(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (size_t at = 0;;) {
-    const size_t comma = line.find(',', at);
-    fields.push_back(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
-    if (comma == std::string_view::npos) break;
-    at = comma + 1;
-  }
+  const std::vector<std::string_view> fields = row_fields(line);
   Row row{fields[0], {}, {}};
   // A station's name and a sign's text are texts even when they read as a
   // number: their blanks are theirs.
@@ -79,7 +68,7 @@ Row row_of(std::string_view line) {
                             text_last(line_row_columns(row.keyword, LineSection::kGeneral));
   const size_t numbers_end = last_is_text ? fields.size() - 1 : fields.size();
   size_t i = 1;
-  for (; i < numbers_end && is_number(trimmed(fields[i])); ++i) row.numbers.push_back(trimmed(fields[i]));
+  for (; i < numbers_end && is_number(without_blanks(fields[i])); ++i) row.numbers.push_back(without_blanks(fields[i]));
   row.rest.assign(fields.begin() + static_cast<std::ptrdiff_t>(i), fields.end());
   return row;
 }

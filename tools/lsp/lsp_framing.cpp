@@ -1,5 +1,7 @@
 #include "tools/lsp/lsp_framing.h"
 
+#include "tools/lsp/lsp_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -37,12 +39,6 @@ bool same_name(std::string_view a, std::string_view b) {
          });
 }
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 Frame read_frame(std::istream& in, size_t max_body) {
@@ -68,8 +64,8 @@ Frame read_frame(std::istream& in, size_t max_body) {
       problem = "riga d'intestazione senza «:»";
       continue;
     }
-    if (!same_name(trimmed(std::string_view(*line).substr(0, colon)), "Content-Length")) continue;
-    const std::string_view value = trimmed(std::string_view(*line).substr(colon + 1));
+    if (!same_name(without_blanks(std::string_view(*line).substr(0, colon)), "Content-Length")) continue;
+    const std::string_view value = without_blanks(std::string_view(*line).substr(colon + 1));
     size_t n = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (value.empty() || error != std::errc() || end != value.data() + value.size()) {

@@ -23,14 +23,6 @@ std::string_view columns_of(const HoverRow& row, std::string_view keyword) {
   return line_row_columns(keyword, row.in_main_part ? LineSection::kMain : LineSection::kGeneral);
 }
 
-// The keyword field: the row's text up to its first comma, without blanks.
-std::string_view keyword_field(std::string_view text) {
-  std::string_view field = text.substr(0, text.find(','));
-  while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
-  while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
-  return field;
-}
-
 std::string place_text(const Place& p, const std::string& line_file, const std::string& train_file) {
   if (p.file == Description::kNone) return "";
   return (p.file == Description::kLine ? line_file : train_file) + ":" + std::to_string(p.line);
@@ -54,7 +46,7 @@ std::optional<std::string> keyword_hover(const HoverRow& row) {
   const size_t comma = row.text.find(',');
   const size_t pointer = code_point_offset(row.text, row.code_point);
   if (comma == std::string_view::npos || pointer > comma) return std::nullopt;
-  const std::string_view keyword = keyword_field(row.text);
+  const std::string_view keyword = without_blanks(row_fields(row.text)[0]);
   const std::string_view columns = columns_of(row, keyword);
   if (columns.empty()) return std::nullopt;
   std::string text = "**" + std::string(keyword) + "**, riga della descrizione " +

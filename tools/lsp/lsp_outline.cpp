@@ -47,31 +47,10 @@ Json keyword_item(std::string_view keyword, std::string_view columns, bool curve
           {"insertTextFormat", kSnippet}};
 }
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> fields_of(std::string_view row) {
-  std::vector<std::string_view> fields;
-  for (size_t at = 0;;) {
-    const size_t comma = row.find(',', at);
-    fields.push_back(trimmed(row.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at)));
-    if (comma == std::string_view::npos) return fields;
-    at = comma + 1;
-  }
-}
-
-bool is_train_row(TrainRow row, std::string_view field) {
-  for (const TrainKeyword& k : kTrainKeywords)
-    if (k.row == row) return k.test.matches(field);
-  return false;
-}
-
 // What a row is in the outline: its name and kind, or no name.
 std::pair<std::string, int> outline_entry(std::string_view row, bool line) {
-  const std::vector<std::string_view> f = fields_of(row);
+  std::vector<std::string_view> f = row_fields(row);
+  for (std::string_view& field : f) field = without_blanks(field);
   const auto field = [&](size_t i) { return i < f.size() ? std::string(f[i]) : std::string("?"); };
   if (line) {
     if (is_line_row(LineRow::kSign, f[0])) return {"cartello " + field(2) + " a " + field(1) + " m", kSymbolObject};
@@ -116,7 +95,7 @@ Json outline(std::string_view text, bool line, PositionEncoding encoding) {
     const size_t start = row.data() - text.data();
     if (start >= text.size() && row.empty()) break;
     last_line = n;
-    const std::string_view t = trimmed(row);
+    const std::string_view t = without_blanks(row);
     if (t.starts_with("[")) {
       if (section) (*section)["range"] = range((*section)["range"]["start"]["line"], n > 0 ? n - 1 : 0);
       symbols.push_back({{"name", std::string(t.substr(0, t.find(']') + 1))},

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "common/file_names.h"
 #include "common/windows1252.h"
 #include "compiler/output/check.h"
 #include "compiler/text/descriptions.h"
@@ -11,6 +12,7 @@
 #include "tools/lsp/lsp_format.h"
 #include "tools/lsp/lsp_hover.h"
 #include "tools/lsp/lsp_outline.h"
+#include "tools/text.h"
 
 namespace scenario::tools {
 namespace {
@@ -91,15 +93,13 @@ Json place_range(const HeldText& text, const Place& place, PositionEncoding enco
 
 std::optional<DescriptionName> description_name(const fs::path& file) {
   const std::string name = file.filename().string();
-  const auto ends_with = [&](std::string_view suffix) {
-    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
-  };
-  if (ends_with("_linea.txt")) return DescriptionName{name.substr(0, name.size() - 10), ""};
-  if (!ends_with("-.txt")) return std::nullopt;
-  const std::string nome_treno = name.substr(0, name.size() - 5);
-  const size_t cut = nome_treno.rfind('_');
-  if (cut == std::string::npos || cut == 0 || cut + 1 == nome_treno.size()) return std::nullopt;
-  return DescriptionName{nome_treno.substr(0, cut), nome_treno.substr(cut + 1)};
+  constexpr std::string_view kLine = "_linea.txt", kTrain = "-.txt";
+  if (name.size() > kLine.size() && name.ends_with(kLine))
+    return DescriptionName{name.substr(0, name.size() - kLine.size()), ""};
+  if (!name.ends_with(kTrain)) return std::nullopt;
+  const auto split = split_nome_treno(std::string_view(name).substr(0, name.size() - kTrain.size()));
+  if (!split) return std::nullopt;
+  return DescriptionName{split->nome, split->treno};
 }
 
 std::optional<fs::path> uri_path(std::string_view uri) {
@@ -217,16 +217,9 @@ Json LspServer::formatting(const Json& params) const {
   const std::string formatted = aligned_columns(text);
   if (formatted == text) return Json::array();
   // One edit over the whole text, to the end of its last line.
-  int last = 0;
-  size_t last_start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
-      ++last;
-      last_start = i + 1;
-    }
-  }
-  const Json end = position(last, characters(std::string_view(text).substr(last_start), encoding_));
-  return Json::array({{{"range", {{"start", position(0, 0)}, {"end", end}}}, {"newText", formatted}}});
+  const TextPosition end = text_end(text, encoding_);
+  return Json::array({{{"range", {{"start", position(0, 0)}, {"end", position(end.line, end.character)}}},
+                       {"newText", formatted}}});
 }
 
 Json LspServer::hover(const Json& params) {
@@ -246,8 +239,7 @@ Json LspServer::hover(const Json& params) {
   row.line = line + 1;
   row.text = row_text;
   const size_t offset = byte_offset(text, {line, character}, encoding_) - (row_text.data() - text.data());
-  row.code_point = static_cast<int>(std::count_if(row_text.begin(), row_text.begin() + static_cast<std::ptrdiff_t>(offset),
-                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  row.code_point = static_cast<int>(utf8_letters(row_text.substr(0, offset)));
   // Past the general section: a section header other than "[generale]" before the row.
   for (int l = 0; l < line && row.file == Description::kLine; ++l) {
     const std::string_view earlier = text_line(text, l);

@@ -21,13 +21,20 @@ int units(char32_t cp, size_t bytes, PositionEncoding encoding) {
   return cp > 0xFFFF ? 2 : 1;
 }
 
+// Where the line after the one starting at `at` starts (past its CR LF, LF
+// or CR), or npos for the last line.
+size_t next_line(std::string_view text, size_t at) {
+  const size_t end = text.find_first_of("\r\n", at);
+  if (end == std::string_view::npos) return end;
+  return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+}
+
 // The offset at which line `line` starts, or the text's size past the last.
 size_t line_start(std::string_view text, int line) {
   size_t at = 0;
   for (int n = 0; n < line; ++n) {
-    const size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) return text.size();
-    at = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    at = next_line(text, at);
+    if (at == std::string_view::npos) return text.size();
   }
   return at;
 }
@@ -38,6 +45,29 @@ std::string_view text_line(std::string_view text, int line) {
   const size_t start = line_start(text, line);
   const size_t end = text.find_first_of("\r\n", start);
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+TextPosition text_end(std::string_view text, PositionEncoding encoding) {
+  int line = 0;
+  size_t start = 0;
+  for (size_t next; (next = next_line(text, start)) != std::string_view::npos; start = next) ++line;
+  return {line, characters(text.substr(start), encoding)};
+}
+
+std::string_view without_blanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> row_fields(std::string_view row) {
+  std::vector<std::string_view> fields;
+  for (size_t at = 0;;) {
+    const size_t comma = row.find(',', at);
+    fields.push_back(row.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+    if (comma == std::string_view::npos) return fields;
+    at = comma + 1;
+  }
 }
 
 size_t byte_offset(std::string_view text, TextPosition at, PositionEncoding encoding) {

@@ -23,6 +23,15 @@ struct TextPosition {
 // past the last line.
 std::string_view text_line(std::string_view text, int line);
 
+// The position just past the text's last character.
+TextPosition text_end(std::string_view text, PositionEncoding encoding);
+
+// A field without the blanks (spaces, tabs) around it.
+std::string_view without_blanks(std::string_view field);
+
+// A row's fields: its text cut at every comma, blanks kept.
+std::vector<std::string_view> row_fields(std::string_view row);
+
 // The byte offset in the UTF-8 `text` of `at`. A character past its line's
 // end is the line's end, one inside a character its start; a line past the
 // text is the text's end.

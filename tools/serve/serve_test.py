@@ -116,29 +116,31 @@ class Stream:
     def _read(self):
         buffer = b""
         text = ""
-        try:
-            while b"\r\n\r\n" not in buffer:
+
+        def until(enough):
+            """Reads on until `enough(buffer)`; False when the server closed first."""
+            nonlocal buffer
+            while not enough(buffer):
                 chunk = self.sock.recv(65536)
                 if not chunk:
-                    return
+                    return False
                 buffer += chunk
+            return True
+
+        try:
+            if not until(lambda b: b"\r\n\r\n" in b):
+                return
             head, _, buffer = buffer.partition(b"\r\n\r\n")
             self.status = status_of(head + b"\r\n")
             self.opened.set()
             # The chunked body: size line, data, CR LF; a size 0 ends it.
             while True:
-                while b"\r\n" not in buffer:
-                    chunk = self.sock.recv(65536)
-                    if not chunk:
-                        return
-                    buffer += chunk
+                if not until(lambda b: b"\r\n" in b):
+                    return
                 size_line, _, buffer = buffer.partition(b"\r\n")
                 size = int(size_line, 16)
-                while len(buffer) < size + 2:
-                    chunk = self.sock.recv(65536)
-                    if not chunk:
-                        return
-                    buffer += chunk
+                if not until(lambda b: len(b) >= size + 2):
+                    return
                 if size == 0:
                     self.ended.set()
                     return
