@@ -69,5 +69,21 @@ TEST_F(Builder, HelpVersionAndUsageErrorsWriteNothing) {
   }
 }
 
+// A builder whose data fills the header cell: the run ends at the header
+// check with its message, after the sheets and before any compiled file.
+TEST_F(Builder, AHeaderFaultWritesNoCompiledFile) {
+  const fs::path exe = bin_.path() / "builder_header_fault";
+  fs::copy_file(HEADER_FAULT_BUILDER_EXE, exe);
+  const auto r = run_process({exe}, testing::in_folder(elsewhere_.path()));
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "Attendere\n");
+  EXPECT_EQ(r.err, " Errore n. 1250\n");
+  const std::set<std::string> expected = {"montebrisca_lurna", "builder_header_fault",
+                                          "Montebrisca_Lurna_7395_note.txt",
+                                          "Montebrisca_Lurna_7395_rallentamenti.txt",
+                                          "Montebrisca_Lurna_7395_scheda_treno.txt"};
+  EXPECT_EQ(names_in(bin_.path()), expected);
+}
+
 }  // namespace
 }  // namespace scenario

@@ -1,13 +1,15 @@
 // montebrisca_lurna: writes the scenario's source texts beside the executable
 // and compiles them into the files the simulator loads.
-#include <cstdio>
-#include <cstring>
-#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/builder_screen.h"
 #include "app/run_builder.h"
-#include "app/program_folder.h"
 #include "app/run_report.h"
+#include "common/console.h"
 #include "common/exit_status.h"
+#include "common/program_folder.h"
 
 namespace {
 
@@ -26,28 +28,33 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-      std::cout << kUsage;
+  scenario::prepare_standard_streams();
+  const std::vector<std::string> args = scenario::utf8_arguments(argc, argv);
+  scenario::BuilderScreen screen;
+  if (args.size() > 1) {
+    if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+      screen.inform(kUsage);
       return scenario::builder_exit::kOk;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-      std::cout << "montebrisca_lurna " << SCENARIO_VERSION << "\n";
+    if (args.size() == 2 && args[1] == "--version") {
+      screen.inform(std::string("montebrisca_lurna ") + SCENARIO_VERSION + "\n");
       return scenario::builder_exit::kOk;
     }
-    std::cerr << "montebrisca_lurna: unexpected argument '" << argv[1] << "'\n" << kUsage;
+    screen.warn("montebrisca_lurna: unexpected argument '" + args[1] + "'\n" + kUsage);
     return scenario::builder_exit::kUsage;
   }
 
   const auto folder = scenario::program_folder();
   if (!folder) {
-    std::cerr << "montebrisca_lurna: cannot find the folder of the program\n";
+    screen.warn("montebrisca_lurna: cannot find the folder of the program\n");
     return scenario::builder_exit::kIo;
   }
 
-  std::cout << "Attendere" << std::endl;  // flushed before the long work
-
+  screen.show_waiting();
   scenario::CompilationState state;
   const scenario::CompileOutcome outcome = scenario::run_builder(*folder, state);
-  return scenario::report_run(outcome, state, std::cerr);
+  std::ostringstream report;
+  const int status = scenario::report_run(outcome, state, report);
+  if (!report.str().empty()) screen.warn(report.str());
+  return status;
 }

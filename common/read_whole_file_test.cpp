@@ -12,7 +12,7 @@ namespace {
 
 TEST(ReadWholeFile, TheBytesAsTheyAre) {
   testing::TempDir dir;
-  const std::string bytes = std::string("a,\r\nb\0c\xe8", 8) + std::string(200000, 'x');  // past one buffer
+  const std::string bytes = std::string("a,\r\nb\0c\xe8\x1a", 9) + std::string(200000, 'x');  // past one buffer
   testing::write_file(dir.path() / "f", bytes);
   testing::write_file(dir.path() / "empty", "");
   EXPECT_EQ(read_whole_file(dir.path() / "f"), bytes);
@@ -28,8 +28,12 @@ TEST(ReadWholeFile, FailuresLeaveTheSystemsReason) {
     int error;
   } cases[] = {
       {dir.path() / "missing", ENOENT},
+#ifdef _WIN32
+      {dir.path(), EACCES},  // how Windows refuses to open a folder
+#else
       {dir.path(), EISDIR},
       {"/proc/self/mem", EIO},  // opens, then fails on its first read
+#endif
   };
   for (const auto& c : cases) {
     errno = 0;

@@ -13,7 +13,7 @@ namespace scenario {
 
 struct IoError {
   std::filesystem::path file;
-  std::string reason;  // the system's own words (strerror)
+  std::string reason;  // the system's own words
 };
 
 std::optional<IoError> replace_file(const std::filesystem::path& target, std::string_view bytes);
@@ -40,9 +40,9 @@ class FileReplacement {
   void discard();
 
   std::filesystem::path target_;
-  std::string temp_;
+  std::filesystem::path temp_;
   int fd_ = -1;
-  int error_ = 0;  // errno of the first failure
+  std::string failure_;  // the system's words for the first failure
 };
 
 }  // namespace scenario

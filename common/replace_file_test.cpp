@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "test_support/files.h"
 
@@ -28,6 +30,7 @@ TEST(ReplaceFile, ALongerEarlierFileIsReplacedWhole) {
   EXPECT_EQ(entries(dir.path()), 1u);  // no temporary file left
 }
 
+#ifndef _WIN32
 // The mode a plain create would give: 0666 less the process's umask.
 TEST(ReplaceFile, ANewFileGetsTheUsualMode) {
   for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{022, 0644}, {027, 0640}, {0, 0666}}) {
@@ -41,6 +44,7 @@ TEST(ReplaceFile, ANewFileGetsTheUsualMode) {
     EXPECT_EQ(st.st_mode & 0777, mode) << std::oct << mask;
   }
 }
+#endif
 
 TEST(ReplaceFile, FailureNamesTheFileAndLeavesNothingBehind) {
   TempDir dir;

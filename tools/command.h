@@ -13,6 +13,7 @@
 
 namespace CLI {
 class App;
+class Option;
 }
 
 namespace scenario::tools {
@@ -26,6 +27,11 @@ struct Command {
 // scenario takes them.
 void add_scenario_arguments(CLI::App* command, std::string& nome, std::string& treno, std::filesystem::path& dir,
                             const char* dir_help);
+
+// An option that names a file or folder. The argument is UTF-8 (common/console.h)
+// and read as such on every system.
+CLI::Option* add_path_option(CLI::App* command, const std::string& name, std::filesystem::path& path,
+                             const std::string& help);
 
 // --ignore and --werror, as `check` and `compile` take them.
 void add_policy_options(CLI::App* command, CheckPolicy& policy);

@@ -3,8 +3,10 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "common/console.h"
 #include "common/exit_status.h"
 #include "tools/check/check_command.h"
 #include "tools/compile/compile_command.h"
@@ -37,6 +39,7 @@ std::shared_ptr<CLI::Formatter> italian_help() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  scenario::prepare_standard_streams();
   CLI::App app{"Strumenti per chi scrive scenari: controlla e compila le descrizioni, decodifica i file "
                "compilati, disegna il percorso, ne scrive la pagina interattiva e le schede del macchinista."};
   app.formatter(italian_help());
@@ -62,8 +65,13 @@ int main(int argc, char** argv) {
     command->set_version_flag("--version", version, kVersion);
   }
 
+  // As UTF-8 on every system, and as CLI11 takes them: the program's name
+  // first.
+  std::vector<std::string> args = scenario::utf8_arguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& arg : args) pointers.push_back(arg.data());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(pointers.size()), pointers.data());
   } catch (const CLI::ParseError& e) {
     // Usage faults exit 1 (CLI11's own code for --help and --version is 0).
     const int code = app.exit(e);

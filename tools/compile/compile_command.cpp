@@ -79,7 +79,7 @@ Command add_compile_command(CLI::App& program) {
   CLI::App* command =
       program.add_subcommand("compile", "Compila NOME_linea.txt e NOME_TRENO-.txt nei tre file compilati");
   add_scenario_arguments(command, args->nome, args->treno, args->dir, "cartella delle descrizioni (predefinita: .)");
-  command->add_option("--out", args->out, "cartella dei file compilati (predefinita: --dir)");
+  add_path_option(command, "--out", args->out, "cartella dei file compilati (predefinita: --dir)");
   command->add_flag("--no-geometry", args->no_geometry, "non calcola né scrive NOME_linea.dat");
   command->add_flag("--force", args->force,
                     "scrive i file compilati anche quando la compilazione registra un errore, come il costruttore");

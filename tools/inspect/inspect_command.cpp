@@ -10,6 +10,7 @@
 
 #include "common/exit_status.h"
 #include "common/read_whole_file.h"
+#include "common/utf8_path.h"
 #include "readback/line_kilometre.h"
 #include "tools/inspect/describe.h"
 #include "tools/json_text.h"
@@ -123,21 +124,22 @@ int run_inspect(const InspectArgs& options, std::ostream& out, std::ostream& err
   std::list<TrackWhy> whys;
   std::optional<TrackContext> first_track;
   for (const std::string& name : options.files) {
-    const auto bytes = read_whole_file(name);
+    const fs::path path = path_from_utf8(name);
+    const auto bytes = read_whole_file(path);
     if (!bytes) {
       err << kCommand << ": " << name << ": " << std::strerror(errno) << "\n";
       return tool_exit::kIoOrUsage;
     }
-    auto decoded = decode_any(*bytes, fs::path(name).filename().string());
+    auto decoded = decode_any(*bytes, path.filename().string());
     if (const std::string why = refusal(*bytes, decoded); !why.empty()) {
       err << kCommand << ": " << name << ": " << why << "\n";
       return tool_exit::kIoOrUsage;
     }
     Json file = {{"file", name}};
     if (const auto* track = std::get_if<DecodedTrack>(&std::get<Decoded>(decoded))) {
-      TrackContext context = records_beside(name, records_beside_tracks);
+      TrackContext context = records_beside(path, records_beside_tracks);
       context.at = *at;
-      if (*at) context.why = &whys.emplace_back(why_for_track(name, *track, options.dir));
+      if (*at) context.why = &whys.emplace_back(why_for_track(path, *track, options.dir));
       file.update(describe_track(*track, context));
       if (!first_track) first_track = context;
     } else {
@@ -177,7 +179,7 @@ Command add_inspect_command(CLI::App& program) {
   command
       ->add_option("--at-m", args->at_m, "metri dall'inizio: la cella lì e gli oggetti più vicini prima e dopo")
       ->excludes(at);
-  command->add_option("--dir", args->dir,
+  add_path_option(command, "--dir", args->dir,
                       "cartella delle descrizioni, per dire con --at quali righe danno velocità, pendenza, "
                       "aderenza e oggetto (predefinita: quella del file del tracciato)");
   return {command, [args](std::ostream& out, std::ostream& err) { return run_inspect(*args, out, err); }};

@@ -15,7 +15,7 @@ struct InspectArgs {
   bool json = false;
   std::string at;    // a line kilometre: list the cells around every place it occurs
   std::string at_m;  // a route metre: list the cells around it
-  std::string dir;   // where the descriptions are, for the rows behind --at (default: beside the track)
+  std::filesystem::path dir;  // where the descriptions are, for the rows behind --at (default: beside the track)
 };
 
 int run_inspect(const InspectArgs& options, std::ostream& out, std::ostream& err);

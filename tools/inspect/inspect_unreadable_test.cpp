@@ -20,8 +20,12 @@ TEST(InspectUnreadable, NamesTheFileAndTheReason) {
     std::string file;
     int error;
   } cases[] = {
+#ifdef _WIN32
+      {dir.path().string(), EACCES},  // how Windows refuses to open a folder
+#else
       {dir.path().string(), EISDIR},
       {"/proc/self/mem", EIO},
+#endif
       {(dir.path() / "missing.dat").string(), ENOENT},
   };
   for (const auto& c : cases) {

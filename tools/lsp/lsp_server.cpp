@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/file_names.h"
+#include "common/utf8_path.h"
 #include "common/windows1252.h"
 #include "compiler/output/check.h"
 #include "compiler/text/descriptions.h"
@@ -102,6 +103,8 @@ std::optional<DescriptionName> description_name(const fs::path& file) {
   return DescriptionName{split->nome, split->treno};
 }
 
+// A path's URI has its separators as /, and on Windows a / before the drive
+// (file:///C:/Scenari/Nord_linea.txt).
 std::optional<fs::path> uri_path(std::string_view uri) {
   constexpr std::string_view kScheme = "file://";
   if (uri.substr(0, kScheme.size()) != kScheme) return std::nullopt;
@@ -118,15 +121,27 @@ std::optional<fs::path> uri_path(std::string_view uri) {
     }
   }
   if (path.find('\0') != std::string::npos) return std::nullopt;
-  return fs::path(path).lexically_normal();
+#ifdef _WIN32
+  if (path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[1])) && path[2] == ':') path.erase(0, 1);
+#endif
+  return path_from_utf8(path).lexically_normal();
 }
 
 std::string path_uri(const fs::path& path) {
   static const char* kHex = "0123456789ABCDEF";
+  const std::u8string generic = path.generic_u8string();
+  std::string text(reinterpret_cast<const char*>(generic.data()), generic.size());
+#ifdef _WIN32
+  const bool drive = text.size() >= 2 && text[1] == ':';
+  if (drive) text.insert(0, "/");
+#else
+  constexpr bool drive = false;
+#endif
   std::string uri = "file://";
-  for (const char c : path.string()) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto b = static_cast<unsigned char>(c);
-    if (std::isalnum(b) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+    if (std::isalnum(b) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~' || (drive && i == 2)) {
       uri += c;
     } else {
       uri += '%';

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/utf8_path.h"
 #include "common/windows1252.h"
 #include "compiler/output/check.h"
 #include "test_support/files.h"
@@ -305,11 +306,17 @@ TEST(LspServer, NamesAndUris) {
   for (const char* not_one : {"/a/Nord.txt", "/a/_1-.txt", "/a/Nord_-.txt", "/a/Nord1-.txt", "/a/_linea.txt"})
     EXPECT_FALSE(description_name(not_one)) << not_one;
 
+#ifdef _WIN32
+  const fs::path odd = path_from_utf8("C:\\una cartella\\città%\\Nord_linea.txt");
+  EXPECT_EQ(path_uri(odd), "file:///C:/una%20cartella/citt%C3%A0%25/Nord_linea.txt");
+  EXPECT_EQ(uri_path("file:///c%3A/Scenari/x/../Nord_linea.txt"), fs::path("c:\\Scenari\\Nord_linea.txt"));
+#else
   const fs::path odd = "/tmp/una cartella/città%/Nord_linea.txt";
   EXPECT_EQ(path_uri(odd), "file:///tmp/una%20cartella/citt%C3%A0%25/Nord_linea.txt");
-  EXPECT_EQ(uri_path(path_uri(odd)), odd);
   EXPECT_EQ(uri_path("file://localhost/tmp/a"), fs::path("/tmp/a"));
   EXPECT_EQ(uri_path("file:///tmp/x/../a"), fs::path("/tmp/a"));
+#endif
+  EXPECT_EQ(uri_path(path_uri(odd)), odd);
   for (const char* not_one : {"untitled:1", "http://x/a", "file://host/a", "file:///a%00b", "file:"})
     EXPECT_FALSE(uri_path(not_one)) << not_one;
 }

@@ -41,7 +41,7 @@ Command add_plot_command(CLI::App& program) {
   CLI::App* command =
       program.add_subcommand("plot", "Disegna lo scenario compilato NOME TRENO in una pagina SVG: pianta e profilo");
   add_scenario_arguments(command, args->nome, args->treno, args->dir, "cartella dei file compilati (predefinita: .)");
-  command->add_option("-o,--output", args->output, "file SVG da scrivere (predefinito: DIR/NOME_TRENO.svg)");
+  add_path_option(command, "-o,--output", args->output, "file SVG da scrivere (predefinito: DIR/NOME_TRENO.svg)");
   return {command, [args](std::ostream& out, std::ostream& err) { return run_plot(*args, out, err); }};
 }
 

@@ -1,8 +1,6 @@
 #include "tools/serve/serve_command.h"
 
 #include <httplib.h>
-#include <pthread.h>
-#include <sys/socket.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -17,6 +15,7 @@
 
 #include "common/exit_status.h"
 #include "common/file_names.h"
+#include "common/stop_request.h"
 #include "tools/diagnostics_output.h"
 #include "tools/name_check.h"
 #include "tools/serve/live_route.h"
@@ -67,7 +66,11 @@ std::string server_name() {
 std::string clock_now() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
   localtime_r(&now, &local);
+#endif
   std::ostringstream s;
   s << std::put_time(&local, "%H:%M:%S");
   return s.str();
@@ -148,20 +151,47 @@ void add_routes(httplib::Server& server, const std::shared_ptr<LiveHub>& hub) {
   });
 }
 
-// SIGINT and SIGTERM, blocked in every thread so that the watching loop
-// takes them with sigtimedwait, between two looks at the descriptions.
-sigset_t stop_signals() {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  return set;
+// The socket's options, in place of the library's: an address that no
+// other server holds, on both systems (the library's SO_REUSEPORT would let
+// two servers share a port; Windows' SO_REUSEADDR would let another take it).
+void own_the_address(socket_t sock) {
+  int yes = 1;
+#ifdef _WIN32
+  setsockopt(sock, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof(yes));
+#else
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+#endif
 }
 
-// Waits up to `wait` for a stop signal.
-bool stop_signal_within(const sigset_t& set, std::chrono::milliseconds wait) {
-  const timespec t{0, static_cast<long>(std::chrono::nanoseconds(wait).count())};
-  return sigtimedwait(&set, nullptr, &t) > 0;
+// A page that goes away mid-answer is a failed write, not the end of the
+// server. (Windows' sockets raise no signal for it.)
+class BrokenPipesIgnored {
+ public:
+#ifdef _WIN32
+  BrokenPipesIgnored() = default;
+#else
+  BrokenPipesIgnored() : before_(std::signal(SIGPIPE, SIG_IGN)) {}
+  ~BrokenPipesIgnored() { std::signal(SIGPIPE, before_); }
+
+ private:
+  void (*before_)(int);
+#endif
+};
+
+// Why the last bind failed, in the words an author can act on.
+std::string bind_failure() {
+#ifdef _WIN32
+  const int reason = WSAGetLastError();
+  const bool in_use = reason == WSAEADDRINUSE;
+  const bool refused = reason == WSAEACCES;
+#else
+  const int reason = errno;
+  const bool in_use = reason == EADDRINUSE;
+  const bool refused = reason == EACCES;
+#endif
+  if (in_use) return ": è già in uso (--port ne sceglie un'altra, --port 0 una libera)";
+  if (refused) return ": non è permesso (le porte sotto 1024 sono riservate)";
+  return "";
 }
 
 }  // namespace
@@ -187,19 +217,12 @@ int run_serve(const ServeArgs& o, std::ostream& out, std::ostream& err) {
   }
   auto hub = std::make_shared<LiveHub>(first);
 
-  const sigset_t signals = stop_signals();
-  sigset_t before;
-  pthread_sigmask(SIG_BLOCK, &signals, &before);
-  // A page that goes away mid-answer is a failed write, not the end of the server.
-  const auto old_pipe = std::signal(SIGPIPE, SIG_IGN);
+  StopRequest stop;  // before the server's threads
+  [[maybe_unused]] const BrokenPipesIgnored pipes;
 
   httplib::Server server;
   server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  // Without the library's SO_REUSEPORT, which would let two servers share a port.
-  server.set_socket_options([](socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-  });
+  server.set_socket_options(own_the_address);
   server.set_keep_alive_max_count(1);
   server.set_read_timeout(5, 0);
   server.set_write_timeout(5, 0);
@@ -210,15 +233,7 @@ int run_serve(const ServeArgs& o, std::ostream& out, std::ostream& err) {
   errno = 0;
   const bool bound = o.port == 0 ? (port = server.bind_to_any_port(o.host)) > 0 : server.bind_to_port(o.host, o.port);
   if (!bound) {
-    const int reason = errno;
-    err << kCommand << ": non posso aprire la porta " << o.port << " su " << o.host;
-    if (reason == EADDRINUSE)
-      err << ": è già in uso (--port ne sceglie un'altra, --port 0 una libera)";
-    else if (reason == EACCES)
-      err << ": non è permesso (le porte sotto 1024 sono riservate)";
-    err << "\n";
-    std::signal(SIGPIPE, old_pipe);
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    err << kCommand << ": non posso aprire la porta " << o.port << " su " << o.host << bind_failure() << "\n";
     return tool_exit::kIoOrUsage;
   }
   const std::string host = o.host.find(':') != std::string::npos ? "[" + o.host + "]" : o.host;
@@ -226,7 +241,7 @@ int run_serve(const ServeArgs& o, std::ostream& out, std::ostream& err) {
       << "/ (Ctrl+C per finire)" << std::endl;
 
   std::thread listener([&server] { server.listen_after_bind(); });
-  while (!stop_signal_within(signals, kPoll)) {
+  while (!stop.within(kPoll)) {
     if (!watch.due(stamp_of(files), std::chrono::steady_clock::now())) continue;
     if (auto state = route.read()) {
       tell_reading(*state, files, out, err);
@@ -241,8 +256,6 @@ int run_serve(const ServeArgs& o, std::ostream& out, std::ostream& err) {
   server.stop();
   listener.join();
   out << "fine" << std::endl;
-  std::signal(SIGPIPE, old_pipe);
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return tool_exit::kOk;
 }
 

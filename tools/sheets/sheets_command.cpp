@@ -100,7 +100,7 @@ Command add_sheets_command(CLI::App& program) {
       "sheets", "Scrive la scheda treno e l'ordine di rallentamento del percorso, calcolati dalle descrizioni "
                 "NOME_linea.txt e NOME_TRENO-.txt");
   add_scenario_arguments(command, args->nome, args->treno, args->dir, "cartella delle descrizioni (predefinita: .)");
-  command->add_option("--out", args->out, "cartella delle schede, creata se manca (predefinita: --dir)");
+  add_path_option(command, "--out", args->out, "cartella delle schede, creata se manca (predefinita: --dir)");
   command->add_option("--speed-category", args->speed_category,
                       "categoria di velocità nel riquadro a destra della scheda treno, per esempio «V160 B»");
   command->add_option("--classification", args->classification,

@@ -129,8 +129,8 @@ Command add_view_command(CLI::App& program) {
   CLI::App* command = program.add_subcommand(
       "view", "Scrive una pagina HTML interattiva del percorso NOME TRENO: pianta, profilo, ricerca");
   add_scenario_arguments(command, args->nome, args->treno, args->dir, "cartella delle descrizioni (predefinita: .)");
-  command->add_option("--out", args->out, "cartella dei file compilati e della pagina (predefinita: --dir)");
-  command->add_option("-o,--output", args->output, "pagina da scrivere (predefinita: OUT/NOME_TRENO.html)");
+  add_path_option(command, "--out", args->out, "cartella dei file compilati e della pagina (predefinita: --dir)");
+  add_path_option(command, "-o,--output", args->output, "pagina da scrivere (predefinita: OUT/NOME_TRENO.html)");
   command->add_flag("--compiled", args->compiled,
                     "disegna i file compilati anche quando ci sono le descrizioni (senza descrizioni li usa sempre)");
   return {command, [args](std::ostream& out, std::ostream& err) { return run_view(*args, out, err); }};
