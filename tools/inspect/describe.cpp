@@ -116,8 +116,11 @@ Json describe_geometry(const DecodedGeometry& g) {
   }
   j["bounding_box"] =
       prev ? Json{{"min_x", min_x}, {"max_x", max_x}, {"min_y", min_y}, {"max_y", max_y}} : Json();
-  j["total_turning_deg"] = total;
-  j["net_turning_deg"] = net;
+  // To a millionth of a degree: the sums of thousands of atan2 steps differ
+  // in their last bits between one system's maths library and another's.
+  const auto millionths = [](double degrees) { return std::round(degrees * 1e6) / 1e6; };
+  j["total_turning_deg"] = millionths(total);
+  j["net_turning_deg"] = millionths(net);
   j["first_turn_past_89_deg_m"] = first_past_89;
   return j;
 }
