@@ -94,7 +94,7 @@ class Builder(unittest.TestCase):
     while it works, its message box for the header fault."""
 
     def setUp(self):
-        self.folder = Path(tempfile.mkdtemp(dir=ARGS.work)) / "Scenari città"
+        self.folder = Path(tempfile.mkdtemp(dir=ARGS.work)) / FOLDERS[0]
         self.folder.mkdir()
         self.elsewhere = Path(tempfile.mkdtemp(dir=ARGS.work))
 
@@ -317,6 +317,15 @@ class FramedPipe:
                 return message
 
 
+def nord_pair():
+    """A fresh folder "Scenari città" with the pair Nord 1 of testdata/view."""
+    folder = Path(tempfile.mkdtemp(dir=ARGS.work)) / FOLDERS[0]
+    folder.mkdir()
+    for name in ("Nord_linea.txt", "Nord_1-.txt"):
+        shutil.copy(Path(ARGS.testdata) / "view" / name, folder)
+    return folder
+
+
 def windows_uri(path):
     """Wine's drive Z: is the Linux root."""
     return "file:///Z:" + quote(str(path))
@@ -324,10 +333,7 @@ def windows_uri(path):
 
 class Lsp(unittest.TestCase):
     def test_a_fault_at_its_line_and_column(self):
-        folder = Path(tempfile.mkdtemp(dir=ARGS.work)) / "Scenari città"
-        folder.mkdir()
-        for name in ("Nord_linea.txt", "Nord_1-.txt"):
-            shutil.copy(Path(ARGS.testdata) / "view" / name, folder)
+        folder = nord_pair()
         line = folder / "Nord_linea.txt"
         # A letter where the route length is: the check's place for it is
         # the reference.
@@ -370,10 +376,7 @@ class Lsp(unittest.TestCase):
 
 class Serve(unittest.TestCase):
     def test_page_and_data_over_loopback_then_ctrl_c(self):
-        folder = Path(tempfile.mkdtemp(dir=ARGS.work)) / "Scenari città"
-        folder.mkdir()
-        for name in ("Nord_linea.txt", "Nord_1-.txt"):
-            shutil.copy(Path(ARGS.testdata) / "view" / name, folder)
+        folder = nord_pair()
         server = subprocess.Popen([WINE, exe("scenario.exe"), "serve", "Nord", "1", "--dir", str(folder),
                                    "--port", "0"], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
