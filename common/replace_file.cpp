@@ -14,6 +14,8 @@
 #include <process.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include "common/utf8_path.h"
 #else
 #include <unistd.h>
 #endif
@@ -44,7 +46,7 @@ std::string windows_reason(DWORD error) {
   std::wstring words = n > 0 ? std::wstring(text, n) : L"error " + std::to_wstring(error);
   ::LocalFree(text);
   while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L'.')) words.pop_back();
-  return std::filesystem::path(words).string();
+  return utf8_of(std::filesystem::path(words));
 }
 
 // Replaces the target in one step, and returns only once the new name is
